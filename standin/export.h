@@ -1,0 +1,3 @@
+#pragma once
+// Symbols of the stand-in host's API module.
+#define STANDIN_API __attribute__((visibility("default")))

@@ -1,0 +1,42 @@
+// Host2D calls on drawing objects by reference.
+#include "host/access/host2d_objects.h"
+
+#include "standin/host_state.h"
+
+using namespace standin;
+
+namespace Host2D {
+
+int DeleteObject(std::uint32_t ref) {
+    if (FAILED(Host().faults().Check("DeleteObject"))) return 0;
+    return Host().DeleteObject(ref) ? 1 : 0;
+}
+
+namespace {
+
+// Maps an object and everything it holds; contents of a container follow it.
+void TransformTree(Document& document, Object& object, const Affine& m) {
+    object.Transform(m);
+    for (Object* member : document.Members(object.ref)) TransformTree(document, *member, m);
+}
+
+int TransformObject(const char* call, std::uint32_t ref, const Affine& m) {
+    if (FAILED(Host().faults().Check(call))) return 0;
+    Document* document = nullptr;
+    Object* object = Host().FindObject(ref, &document);
+    if (!object) return 0;
+    TransformTree(*document, *object, m);
+    return 1;
+}
+
+}  // namespace
+
+int MoveObject(std::uint32_t ref, double dx, double dy) {
+    return TransformObject("MoveObject", ref, Affine::Translation(dx, dy));
+}
+
+int RotateObject(std::uint32_t ref, double cx, double cy, double degrees) {
+    return TransformObject("RotateObject", ref, Affine::Rotation(cx, cy, degrees));
+}
+
+}  // namespace Host2D
