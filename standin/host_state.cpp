@@ -14,6 +14,7 @@ void HostState::Reset() {
     updatesEnabled_ = true;
     messageBoxes_.clear();
     messageBoxAnswers_.clear();
+    folders_.clear();
 }
 
 Document& HostState::NewDrawing(bool visible) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     std::vector<MessageBoxRecord>& messageBoxes() { return messageBoxes_; }
     std::deque<long>& messageBoxAnswers() { return messageBoxAnswers_; }
 
+    // The folders GetHostFolder reports, by kind (0 default style libraries, 1 program folder,
+    // 3 settings folder); a kind not set here is unknown to the host.
+    std::map<int, std::u16string>& folders() { return folders_; }
+
 private:
     std::vector<std::unique_ptr<Document>> documents_;
     Document* active_ = nullptr;
@@ -59,6 +64,7 @@ private:
     bool updatesEnabled_ = true;
     std::vector<MessageBoxRecord> messageBoxes_;
     std::deque<long> messageBoxAnswers_;
+    std::map<int, std::u16string> folders_;
 };
 
 STANDIN_API HostState& Host();

@@ -1,5 +1,5 @@
 #pragma once
-// Host2D: screen updates and the message pump during long steps.
+// Host2D: screen updates, the message pump during long steps, and the host's folders.
 #include "host/access/host_api.h"
 
 namespace Host2D {
@@ -8,5 +8,9 @@ namespace Host2D {
 HOST_API void EnableUpdates(int enable);
 // Lets the host handle pending messages (progress display, cancel).
 HOST_API void PumpMessages();
+// Writes the host's folder of a kind (0 default style libraries, 1 program folder, 3 settings
+// folder) into buffer, terminated, and returns its length; 0 when the kind is unknown or the
+// folder does not fit in size characters with the terminating 0.
+HOST_API int GetHostFolder(char16_t* buffer, int size, int kind);
 
 }  // namespace Host2D
