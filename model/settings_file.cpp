@@ -30,7 +30,7 @@ std::u16string HostFolder(int kind) {
     return buffer;
 }
 
-// The settings file's path; empty when the host gives no settings folder.
+// The settings file's folder; empty when the host gives no settings folder.
 std::u16string SettingsFolder() {
     const std::u16string base = HostFolder(kSettingsFolder);
     return base.empty() ? base : JoinPath(base, u"Nesting");
@@ -44,12 +44,12 @@ double ParseDouble(std::string_view text) {
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i < text.size() && text[i] == '-') return 0.0;  // from_chars would take a second sign
     auto format = std::chars_format::general;
     if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         format = std::chars_format::hex;
         i += 2;
     }
+    if (i < text.size() && text[i] == '-') return 0.0;  // from_chars would take a second sign
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value, format);
     if (error == std::errc::result_out_of_range) return std::numeric_limits<double>::quiet_NaN();
