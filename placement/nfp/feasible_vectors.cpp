@@ -1,0 +1,166 @@
+#include "placement/nfp/feasible_vectors.h"
+
+#include "placement/nfp/ring_predicates.h"
+#include "placement/nfp/translation_choice.h"
+#include "placement/nfp/vector_math.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace libnfporb {
+namespace {
+
+// Two edges at a contact, each starting at the contact point, as unit directions.
+struct EdgePair {
+    NfpPoint first;
+    NfpPoint second;
+};
+
+inline unsigned Previous(unsigned i, std::size_t n) { return i == 0 ? static_cast<unsigned>(n - 2) : i - 1; }
+inline unsigned Next(unsigned i, std::size_t n) { return i + 1 >= n ? 1u : i + 1; }
+
+inline NfpPoint Direction(const NfpPoint& from, const NfpPoint& to) { return NormalizeVector(to - from); }
+
+// Whether the move, trimmed to the first contact, leaves B in a wrong place: off A, overlapping it,
+// or (outside A) covering or covered by it, or (inside a hole) not inside it.
+bool TrimmedMoveFails(const NfpRing& rA, const NfpRing& rB, const TranslationVector& v, bool inner) {
+    thread_local NfpRing moved;
+    const TranslationVector trimmed = ShortenTranslationVector(rA, rB, v);
+    TranslateRing(rB, trimmed.vector, moved);
+
+    bool contact = false;
+    for (const NfpPoint& p : rA)
+        if (RingContainsPoint(p, moved, true)) {
+            contact = true;
+            break;
+        }
+    if (!contact)
+        for (const NfpPoint& p : moved)
+            if (RingContainsPoint(p, rA, true)) {
+                contact = true;
+                break;
+            }
+    if (!contact) return true;
+    if (PolygonsOverlap(moved, rA, inner)) return true;
+    const bool covered = RingCoveredBy(moved, rA) || RingCoveredBy(rA, moved);
+    return inner ? !covered : covered;
+}
+
+}  // namespace
+
+void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::vector<TouchingPoint>& touching,
+                                    bool failWhenNone, bool inner, std::vector<TranslationVector>& out) {
+    thread_local std::vector<TranslationVector> candidates;
+    thread_local std::vector<EdgePair> pairs;
+    candidates.clear();
+    pairs.clear();
+    out.clear();
+    const std::size_t nA = rA.size(), nB = rB.size();
+
+    // Candidates and touching-edge pairs of every contact are gathered first; each candidate is then
+    // tested against the pairs of all contacts.
+    for (const TouchingPoint& tp : touching) {
+        rA[tp.A].marked = true;
+        const NfpPoint& A = rA[tp.A];
+        const NfpPoint& prevA = rA[Previous(tp.A, nA)];
+        const NfpPoint& nextA = rA[Next(tp.A, nA)];
+        const NfpPoint& B = rB[tp.B];
+        const NfpPoint& prevB = rB[Previous(tp.B, nB)];
+        const NfpPoint& nextB = rB[Next(tp.B, nB)];
+
+        switch (tp.type) {
+        case TouchingPoint::Vertex: {
+            const NfpPoint a1 = Direction(A, nextA), a2 = Direction(A, prevA);
+            const NfpPoint b1 = Direction(B, nextB), b2 = Direction(B, prevB);
+            pairs.push_back({a1, b1});
+            pairs.push_back({a1, b2});
+            pairs.push_back({a2, b1});
+            pairs.push_back({a2, b2});
+            const NfpSegment edgeA1{A, nextA}, edgeB1{B, nextB};
+            const TranslationVector alongA{nextA - A, edgeA1, true, {}};
+            const TranslationVector alongB{B - nextB, edgeB1, false, {}};
+            auto add = [](TranslationVector v, std::string_view name) {
+                v.name = name;
+                candidates.push_back(v);
+            };
+            switch (GetAlignment(A, nextA, nextB)) {
+            case Alignment::Left: add(alongB, "vertex1"); break;
+            case Alignment::Right: add(alongA, "vertex2"); break;
+            case Alignment::On: add(alongA, "vertex3"); break;
+            }
+            switch (GetAlignment(A, nextA, prevB)) {
+            case Alignment::Left: break;
+            case Alignment::Right: add(alongA, "vertex5"); break;
+            case Alignment::On: add(alongA, "vertex6"); break;
+            }
+            switch (GetAlignment(A, prevA, nextB)) {
+            case Alignment::Left: add(alongB, "vertex7"); break;
+            case Alignment::Right: add(alongB, "vertex8"); break;
+            case Alignment::On: add(alongB, "vertex9"); break;
+            }
+            break;
+        }
+        case TouchingPoint::BOnA: {
+            const NfpPoint a1 = Direction(B, A), a2 = Direction(B, prevA);
+            const NfpPoint b1 = Direction(B, prevB), b2 = Direction(B, nextB);
+            pairs.push_back({a1, b1});
+            pairs.push_back({a1, b2});
+            pairs.push_back({a2, b1});
+            pairs.push_back({a2, b2});
+            candidates.push_back({A - B, {B, A}, true, "bona"});
+            break;
+        }
+        case TouchingPoint::AOnB: {
+            const NfpPoint a1 = Direction(A, prevA), a2 = Direction(A, nextA);
+            const NfpPoint b1 = Direction(A, B), b2 = Direction(A, prevB);
+            pairs.push_back({a1, b1});
+            pairs.push_back({a2, b1});
+            pairs.push_back({a1, b2});
+            pairs.push_back({a2, b2});
+            candidates.push_back({A - B, {A, B}, false, "aonb"});
+            break;
+        }
+        }
+    }
+
+    const NfpPoint origin{0.0, 0.0};
+    int lastCode = 0;
+    for (const TranslationVector& v : candidates) {
+        const NfpPoint nE = Direction(v.edge.first, v.edge.second);
+        const bool alongEdge = NormalizeVector(v.vector) == nE;
+        std::optional<bool> trimmedFails;  // the trimmed-move test does not depend on the pair
+        int code = 0;
+        for (const EdgePair& pair : pairs) {
+            const Alignment side = GetAlignment(origin, nE, pair.first);
+            if (side == Alignment::On || side != GetAlignment(origin, nE, pair.second)) continue;
+            const LongDouble d1 = InnerAngle(nE, pair.first);
+            const LongDouble d2 = InnerAngle(nE, pair.second);
+            if (Equal(d1, d2)) {
+                if (!trimmedFails) trimmedFails = TrimmedMoveFails(rA, rB, v, inner);
+                if (*trimmedFails) code = 1;
+            } else if (alongEdge) {
+                if (d1 > kNfpTolerance && d2 > d1) code = 2;
+            } else if (d2 > 1e-4 && d1 - 1e-4 > d2 && std::fabs(std::fabs(d2 - d1) - std::numbers::pi) > 1e-4) {
+                code = 3;
+            }
+            if (code != 0) break;
+        }
+        if (code == 0)
+            out.push_back(v);
+        else
+            lastCode = code;
+    }
+    if (out.empty() && failWhenNone)
+        throw NfpError("Error in Find_feasible_translation_vectors: " + std::to_string(lastCode));
+}
+
+std::vector<TranslationVector> Find_feasible_translation_vectors(NfpRing& rA, const NfpRing& rB,
+                                                                 const std::vector<TouchingPoint>& touching,
+                                                                 bool failWhenNone, bool inner) {
+    std::vector<TranslationVector> out;
+    FindFeasibleTranslationVectors(rA, rB, touching, failWhenNone, inner, out);
+    return out;
+}
+
+}  // namespace libnfporb

@@ -1,0 +1,112 @@
+#include "placement/nfp/ring_predicates.h"
+
+#include "placement/nfp/polygon_relations.h"
+#include "placement/nfp/segment_tests.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace libnfporb {
+
+bool PointOnRing(const NfpPoint& p, const NfpRing& ring) {
+    const std::size_t n = ring.size();
+    if (n == 0) return false;
+    for (std::size_t i = 1; i < n; ++i)
+        if (IsPointOnSegment(ring[i - 1], ring[i], p)) return true;
+    return IsPointOnSegment(ring[n - 1], ring[0], p);
+}
+
+bool PointOnNfp(const NfpPoint& p, const NfpResult& result) {
+    for (const NfpRing& ring : result)
+        if (PointOnRing(p, ring)) return true;
+    return false;
+}
+
+bool RingContainsPoint(const NfpPoint& p, const NfpRing& ring, bool onEdgeResult) {
+    return IsPointInPolygon(ring, p, onEdgeResult);
+}
+
+bool PointInRing(const NfpPoint& p, const NfpRing& ring) {
+    const std::size_t n = ring.size();
+    bool inside = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const NfpPoint& a = ring[i];
+        const NfpPoint& b = ring[j];
+        if (((p.y > a.y && p.y <= b.y) || (p.y > b.y && p.y <= a.y)) &&
+            p.x > a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool PointInsideRingByAngle(const NfpRing& ring, const NfpPoint& p) {
+    const std::size_t n = ring.size();
+    if (n < 3) return false;
+    double sum = 0.0;
+    NfpPoint previous{ring[n - 1].x - p.x, ring[n - 1].y - p.y};
+    for (std::size_t k = 0; k < n; ++k) {
+        const NfpPoint u{ring[k].x - p.x, ring[k].y - p.y};
+        const double e = previous.x * u.y - previous.y * u.x;
+        if (e != 0.0) {
+            const double dot = previous.x * u.x + previous.y * u.y;
+            sum += std::atan((u.x * u.x + u.y * u.y - dot) / e) +
+                   std::atan((previous.x * previous.x + previous.y * previous.y - dot) / e);
+        }
+        previous = u;
+    }
+    return std::fabs(std::fabs(sum) - 2.0 * std::numbers::pi) < kNfpTolerance;
+}
+
+bool RingCoveredBy(const NfpRing& t, const NfpRing& r) {
+    for (const NfpPoint& p : t)
+        if (!PointOnRing(p, r) && !PointInRing(p, r)) return false;
+    return true;
+}
+
+bool PolygonsOverlap(const NfpRing& r1, const NfpRing& r2, bool strict) {
+    if (strict ? !RingCoveredBy(r1, r2) : PolygonOverlaps(r1, r2)) return true;
+    return PolygonOverlaps(r2, r1) && !PolygonContains(r1, r2) && !PolygonContains(r2, r1);
+}
+
+void TranslateRing(const NfpRing& ring, const NfpPoint& v, NfpRing& out) {
+    out.resize(ring.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) out[i] = ring[i] + v;
+}
+
+NfpPolygon TranslatePolygon(const NfpPolygon& polygon, const NfpPoint& v) {
+    NfpPolygon moved;
+    TranslateRing(polygon.outer, v, moved.outer);
+    moved.holes.resize(polygon.holes.size());
+    for (std::size_t h = 0; h < polygon.holes.size(); ++h) TranslateRing(polygon.holes[h], v, moved.holes[h]);
+    return moved;
+}
+
+bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpPoint& q, std::vector<NfpPoint>& out) {
+    thread_local std::vector<NfpPoint> found;
+    found.clear();
+    auto add = [](const NfpPoint& x) {
+        for (const NfpPoint& f : found)
+            if (KernelEqual(f, x)) return;
+        found.push_back({x.x, x.y});
+    };
+    const std::size_t n = ring.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const NfpPoint& a = ring[k == 0 ? n - 1 : k - 1];
+        const NfpPoint& b = ring[k];
+        const bool pOn = IsPointOnSegment(a, b, p);
+        const bool qOn = IsPointOnSegment(a, b, q);
+        if (!pOn && !qOn && !SegmentsIntersect(a, b, p, q)) continue;
+        NfpPoint x;
+        if (LineIntersection(a, b, p, q, x)) {
+            add(x);
+        } else {
+            if (pOn) add(p);
+            if (qOn) add(q);
+        }
+    }
+    if (found.empty()) return !out.empty();
+    out.assign(found.begin(), found.end());
+    return true;
+}
+
+}  // namespace libnfporb

@@ -1,0 +1,28 @@
+#pragma once
+// Point, ring and polygon predicates of the orbiting layer.
+#include "placement/nfp/nfp_types.h"
+
+namespace libnfporb {
+
+// p on an edge of the ring (kernel tolerance 1e-4).
+bool PointOnRing(const NfpPoint& p, const NfpRing& ring);
+// PointOnRing for some ring of the result.
+bool PointOnNfp(const NfpPoint& p, const NfpResult& result);
+// Kernel point-in-polygon; a point on the outline yields onEdgeResult.
+bool RingContainsPoint(const NfpPoint& p, const NfpRing& ring, bool onEdgeResult);
+// Crossing test without tolerance (half-open on edges).
+bool PointInRing(const NfpPoint& p, const NfpRing& ring);
+// The angles subtended at p sum to 2 pi (1e-8); points on an edge are not inside.
+bool PointInsideRingByAngle(const NfpRing& ring, const NfpPoint& p);
+// Every vertex of t lies on r or inside it.
+bool RingCoveredBy(const NfpRing& t, const NfpRing& r);
+// Overlap of two rings; strict replaces the first test by "some vertex of r1 lies outside r2".
+bool PolygonsOverlap(const NfpRing& r1, const NfpRing& r2, bool strict);
+// A copy of the polygon moved by v, marks cleared.
+NfpPolygon TranslatePolygon(const NfpPolygon& polygon, const NfpPoint& v);
+// Moves a ring into out (resized to fit), marks cleared.
+void TranslateRing(const NfpRing& ring, const NfpPoint& v, NfpRing& out);
+// Points where the segment (p, q) meets the ring's edges; out is replaced only when some were found.
+bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpPoint& q, std::vector<NfpPoint>& out);
+
+}  // namespace libnfporb

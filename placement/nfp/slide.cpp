@@ -1,0 +1,86 @@
+#include "placement/nfp/slide.h"
+
+#include "placement/nfp/feasible_vectors.h"
+#include "placement/nfp/ring_predicates.h"
+#include "placement/nfp/segment_tests.h"
+#include "placement/nfp/touching_points.h"
+#include "placement/nfp/translation_choice.h"
+
+#include <algorithm>
+
+namespace libnfporb {
+namespace {
+
+bool OnSomeEdge(const NfpRing& ring, const NfpPoint& p) {
+    for (std::size_t i = 1; i < ring.size(); ++i)
+        if (IsPointOnSegment(ring[i - 1], ring[i], p)) return true;
+    return false;
+}
+
+// Outside A: no vertex of B lies inside A's outline unless it lies on it.
+void CheckOutside(const NfpRing& rA, const NfpRing& rB) {
+    double minX = rA[0].x, maxX = minX, minY = rA[0].y, maxY = minY;
+    for (const NfpPoint& p : rA) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    for (const NfpPoint& p : rB) {
+        if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
+        if (PointInsideRingByAngle(rA, p) && !OnSomeEdge(rA, p))
+            throw NfpError("Internal error: Slide resulted in overlap");
+    }
+}
+
+// Inside a hole: every vertex of B lies inside the hole or on its outline.
+void CheckInsideHole(const NfpRing& hole, const NfpRing& rB) {
+    for (const NfpPoint& p : rB)
+        if (!PointInsideRingByAngle(hole, p) && !OnSomeEdge(hole, p))
+            throw NfpError("Internal error: Slide resulted in overlap inners");
+}
+
+}  // namespace
+
+SlideResult Slide(NfpPolygon& A, NfpRing& rA, NfpRing& rB, NfpResult& result, const NfpPoint& startTranslation,
+                  bool inner, bool failWhenNone) {
+    const bool insideHole = &rA != &A.outer;
+    for (NfpPoint& p : rB) p = p + startTranslation;
+    const NfpPoint start = rB.front();
+
+    std::size_t limit = A.outer.size() + rA.size() + rB.size();
+    for (const NfpRing& hole : A.holes) limit += hole.size();
+
+    std::vector<TranslationVector> history;
+    history.reserve(limit + 1);
+    result.back().reserve(result.back().size() + limit + 2);
+    thread_local std::vector<TouchingPoint> touching;
+    thread_local std::vector<TranslationVector> candidates;
+    for (std::size_t steps = 0;; ++steps) {
+        result.back().push_back({rB.front().x, rB.front().y});
+
+        CollectTouchingPoints(rA, rB, touching);
+        if (touching.empty()) throw NfpError("Internal error: No touching points found");
+
+        FindFeasibleTranslationVectors(rA, rB, touching, failWhenNone, insideHole, candidates);
+        if (candidates.empty()) return SlideResult::NoFeasibleVector;
+
+        const TranslationVector chosen = ChooseTranslationVector(result, rA, rB, candidates, history);
+        if (chosen.vector == InvalidNfpPoint) return SlideResult::NoTranslation;
+
+        const TranslationVector trimmed = ShortenTranslationVector(rA, rB, chosen);
+        history.push_back(chosen);
+        for (NfpPoint& p : rB) p = p + trimmed.vector;
+
+        if (insideHole)
+            CheckInsideHole(rA, rB);
+        else
+            CheckOutside(rA, rB);
+
+        const bool done = rB.front() == start || (inner && PointOnRing(rB.front(), result.front()));
+        if (steps > limit) throw NfpError("Internal error: Infinite loop");
+        if (done) return SlideResult::LoopClosed;
+    }
+}
+
+}  // namespace libnfporb

@@ -1,0 +1,123 @@
+#include "placement/nfp/translation_choice.h"
+
+#include "placement/nfp/ring_predicates.h"
+#include "placement/nfp/vector_math.h"
+
+#include <algorithm>
+
+namespace libnfporb {
+namespace {
+
+struct Bounds {
+    double minX, minY, maxX, maxY;
+    explicit Bounds(const NfpRing& ring)
+        : minX(std::numeric_limits<double>::max()), minY(minX), maxX(-minX), maxY(-minX) {
+        for (const NfpPoint& p : ring) {
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    // The segment's box comes within the margin of this box; segments farther away cannot meet the ring.
+    bool Near(const NfpPoint& p, const NfpPoint& q) const {
+        constexpr double kMargin = 1e-3;
+        return std::min(p.x, q.x) < maxX + kMargin && minX - kMargin < std::max(p.x, q.x) &&
+               std::min(p.y, q.y) < maxY + kMargin && minY - kMargin < std::max(p.y, q.y);
+    }
+};
+
+bool HasEqualPoint(const NfpRing& ring, const NfpPoint& p) {
+    for (const NfpPoint& q : ring)
+        if (q == p) return true;
+    return false;
+}
+
+}  // namespace
+
+TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB, const TranslationVector& v) {
+    TranslationVector result = v;
+    LongDouble best = VectorLength(v.edge.second - v.edge.first);
+    thread_local std::vector<NfpPoint> hits;
+
+    const Bounds boxB(rB);
+    for (const NfpPoint& p : rA) {
+        const NfpPoint end = p - v.vector;
+        if (!boxB.Near(p, end)) continue;
+        hits.clear();
+        SegmentRingIntersections(rB, p, end, hits);
+        if (hits.size() < 2 && HasEqualPoint(rB, p)) continue;
+        for (const NfpPoint& q : hits) {
+            const LongDouble t = VectorLength(p - q);
+            if (Less(kNfpTolerance, t) && Less(t, best)) {
+                result.vector = {p.x - q.x, p.y - q.y};
+                result.edge = {{p.x, p.y}, q};
+                best = t;
+            }
+        }
+    }
+    const Bounds boxA(rA);
+    for (const NfpPoint& r : rB) {
+        const NfpPoint end = r + v.vector;
+        if (!boxA.Near(r, end)) continue;
+        hits.clear();
+        SegmentRingIntersections(rA, r, end, hits);
+        if (hits.size() < 2 && HasEqualPoint(rA, r)) continue;
+        for (const NfpPoint& s : hits) {
+            const LongDouble t = VectorLength(r - s);
+            if (Less(kNfpTolerance, t) && Less(t, best)) {
+                result.vector = {s.x - r.x, s.y - r.y};
+                result.edge = {{r.x, r.y}, s};
+                best = t;
+            }
+        }
+    }
+    return result;
+}
+
+TranslationVector LongestTranslationVector(const std::vector<TranslationVector>& candidates) {
+    TranslationVector best;
+    best.vector = InvalidNfpPoint;
+    LongDouble bestLength = -std::numeric_limits<double>::max();
+    for (const TranslationVector& c : candidates) {
+        const LongDouble length = VectorLength(c.vector);
+        if (Less(bestLength, length)) {
+            best = c;
+            bestLength = length;
+        }
+    }
+    return best;
+}
+
+TranslationVector ChooseTranslationVector(const NfpResult& result, const NfpRing& rA, const NfpRing& rB,
+                                          const std::vector<TranslationVector>& candidates,
+                                          const std::vector<TranslationVector>& history) {
+    if (candidates.size() == 1) return candidates.front();
+    if (history.size() < 2) return LongestTranslationVector(candidates);
+
+    struct Ranked {
+        std::size_t uses;
+        LongDouble length;
+        const TranslationVector* vector;
+    };
+    thread_local std::vector<Ranked> ranked;
+    ranked.clear();
+    for (const TranslationVector& c : candidates) ranked.push_back({count(history, c), VectorLength(c.vector), &c});
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& l, const Ranked& r) { return l.uses < r.uses; });
+
+    for (const Ranked& r : ranked) {
+        const TranslationVector shortened = ShortenTranslationVector(rA, rB, *r.vector);
+        if (!PointOnNfp(rB.front() + shortened.vector, result)) return *r.vector;
+    }
+
+    // Every move ends on the result: the shortest unused one, else the shortest of the least used.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& l, const Ranked& r) { return l.length < r.length; });
+    const Ranked* leastUsed = &ranked.front();
+    for (const Ranked& r : ranked) {
+        if (r.uses == 0) return *r.vector;
+        if (r.uses < leastUsed->uses) leastUsed = &r;
+    }
+    return *leastUsed->vector;
+}
+
+}  // namespace libnfporb
