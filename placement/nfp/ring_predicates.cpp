@@ -58,8 +58,13 @@ bool PointInsideRingByAngle(const NfpRing& ring, const NfpPoint& p) {
 }
 
 bool RingCoveredBy(const NfpRing& t, const NfpRing& r) {
+    auto covered = [&r](const NfpPoint& p) { return PointOnRing(p, r) || PointInRing(p, r); };
     for (const NfpPoint& p : t)
-        if (!PointOnRing(p, r) && !PointInRing(p, r)) return false;
+        if (!covered(p)) return false;
+    // Vertices alone cannot tell a ring filling a slot of r exactly (every vertex on r) from one
+    // inside r: the middle of each edge must be covered too.
+    for (std::size_t i = 1; i < t.size(); ++i)
+        if (!covered({(t[i - 1].x + t[i].x) / 2.0, (t[i - 1].y + t[i].y) / 2.0})) return false;
     return true;
 }
 

@@ -14,7 +14,7 @@ bool RingContainsPoint(const NfpPoint& p, const NfpRing& ring, bool onEdgeResult
 bool PointInRing(const NfpPoint& p, const NfpRing& ring);
 // The angles subtended at p sum to 2 pi (1e-8); points on an edge are not inside.
 bool PointInsideRingByAngle(const NfpRing& ring, const NfpPoint& p);
-// Every vertex of t lies on r or inside it.
+// Every vertex and every edge midpoint of t lies on r or inside it.
 bool RingCoveredBy(const NfpRing& t, const NfpRing& r);
 // Overlap of two rings; strict replaces the first test by "some vertex of r1 lies outside r2".
 bool PolygonsOverlap(const NfpRing& r1, const NfpRing& r2, bool strict);

@@ -35,7 +35,8 @@ bool Acceptable(const NfpRing& rA, const NfpRing& R, bool inside) {
 }
 
 Trial Try(const NfpRing& rA, const NfpRing& R, const NfpResult& result, bool inside) {
-    if (FitsExactly(rA, R)) return Trial::Fit;
+    // Outside A an exact fit of every vertex is B lying on A itself, unless B does not overlap A.
+    if (FitsExactly(rA, R) && (inside || !PolygonsOverlap(R, rA, false))) return Trial::Fit;
     if (Acceptable(rA, R, inside) && !PointOnNfp(R.front(), result)) return Trial::Found;
     return Trial::Rejected;
 }
