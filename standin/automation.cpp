@@ -1,66 +1,37 @@
+// The automation object that the automation module hands out, the wrapper registry and object lists.
 #include "standin/automation.h"
 
-#include "platform/com_error.h"
-#include "platform/variant.h"
-#include "standin/com_object.h"
-#include "standin/host_state.h"
-
-#include <map>
+#include "platform/safearray.h"
+#include "standin/automation_internal.h"
 
 namespace standin {
-namespace {
 
-class DocumentCom final : public ComObject<IHostDocument> {
-public:
-    explicit DocumentCom(std::uint32_t id) : id_(id) {}
-    ~DocumentCom() override;
-
-    HRESULT GetType(LONG* type) override {
-        STANDIN_CHECK("IHostDocument::GetType");
-        if (!type) return E_POINTER;
-        Document* document = Host().FindDocument(id_);
-        if (!document) {
-            SetErrorText(u"The document is closed.");
-            return E_FAIL;
-        }
-        *type = document->kind;
-        return S_OK;
-    }
-
-private:
-    std::uint32_t id_;
-};
-
-std::map<std::uint32_t, DocumentCom*>& LiveDocuments() {
-    static std::map<std::uint32_t, DocumentCom*> live;
+std::map<std::uint32_t, IUnknown*>& LiveWrappers() {
+    static std::map<std::uint32_t, IUnknown*> live;
     return live;
 }
 
-DocumentCom::~DocumentCom() { LiveDocuments().erase(id_); }
+HRESULT Fail(const char16_t* text, HRESULT hr) {
+    SetErrorText(text);
+    return hr;
+}
 
-class ApplicationCom final : public ComObject<IHostApplication> {
-public:
-    HRESULT GetActiveDocument(IHostDocument** out) override {
-        STANDIN_CHECK("IHostApplication::GetActiveDocument");
-        if (!out) return E_POINTER;
-        Document* active = Host().ActiveDocument();
-        *out = active ? DocumentInterface(active->id).Detach() : nullptr;
-        return S_OK;
-    }
-
-    HRESULT MessageBox(BSTR text, BSTR caption, LONG flags, LONG* result) override {
-        STANDIN_CHECK("IHostApplication::MessageBox");
-        Host().messageBoxes().push_back({BStr(text).Str(), BStr(caption).Str(), flags});
-        auto& answers = Host().messageBoxAnswers();
-        const long answer = answers.empty() ? 1 : answers.front();
-        if (!answers.empty()) answers.pop_front();
-        if (result) *result = static_cast<LONG>(answer);
-        return S_OK;
-    }
-};
+namespace {
 
 class AutomationCom final : public ComObject<IHostAutomation> {
 public:
+    // A host may refuse the interface (fault "IHostAutomation::QueryInterface").
+    HRESULT QueryInterface(REFIID iid, void** out) override {
+        if (iid == IidOf<IHostAutomation>()) {
+            const HRESULT injected = Host().faults().Check("IHostAutomation::QueryInterface");
+            if (FAILED(injected)) {
+                if (out) *out = nullptr;
+                return injected;
+            }
+        }
+        return ComObject<IHostAutomation>::QueryInterface(iid, out);
+    }
+
     HRESULT Invoke(std::int32_t member, const VARIANT*, UINT, VARIANT* result) override {
         STANDIN_CHECK("IHostAutomation::Invoke");
         if (member != IHostAutomation::kGetApplicationMember) return DISP_E_MEMBERNOTFOUND;
@@ -76,20 +47,54 @@ public:
 
 IUnknown* CreateAutomationObject() { return static_cast<IHostAutomation*>(MakeCom<AutomationCom>()); }
 
-ComPtr<IHostApplication> Application() {
-    static ApplicationCom* application = MakeCom<ApplicationCom>();  // lives as long as the host
-    return ComPtr<IHostApplication>(application);
+Variant ObjectList(const std::vector<std::uint32_t>& refs) {
+    std::vector<ComPtr<IUnknown>> objects;
+    for (std::uint32_t ref : refs)
+        if (ComPtr<IUnknown> object = ObjectInterface(ref)) objects.push_back(object);
+    if (objects.empty()) return Variant();
+    if (objects.size() == 1) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_DISPATCH;
+        v.pdispVal = reinterpret_cast<IDispatch*>(objects.front().Detach());
+        return Variant::Attach(v);
+    }
+    SAFEARRAY* array = SafeArrayCreateVector(VT_DISPATCH, 0, static_cast<ULONG>(objects.size()));
+    if (!array) return Variant();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const LONG index = static_cast<LONG>(i);
+        IUnknown* element = objects[i].Get();
+        SafeArrayPutElement(array, &index, &element);
+    }
+    return Variant::AttachArray(array, VT_DISPATCH);
 }
 
-ComPtr<IHostDocument> DocumentInterface(std::uint32_t documentId) {
-    if (!Host().FindDocument(documentId)) return nullptr;
-    auto& live = LiveDocuments();
-    if (auto it = live.find(documentId); it != live.end()) return ComPtr<IHostDocument>(it->second);
-    DocumentCom* created = MakeCom<DocumentCom>(documentId);
-    live[documentId] = created;
-    ComPtr<IHostDocument> result;
-    result.Attach(created);
-    return result;
+namespace {
+
+void AppendReference(IUnknown* object, std::vector<std::uint32_t>& out) {
+    if (!object) return;
+    ComPtr<IHostObjectReference> reference;
+    if (FAILED(object->QueryInterface(IidOf<IHostObjectReference>(), reference.PutVoid())) || !reference) return;
+    ULONG ref = 0;
+    if (SUCCEEDED(reference->GetReference(&ref)) && ref) out.push_back(ref);
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> ReferencesIn(const VARIANT& objects) {
+    std::vector<std::uint32_t> refs;
+    if (objects.vt == VT_DISPATCH || objects.vt == VT_UNKNOWN) {
+        AppendReference(objects.punkVal, refs);
+        return refs;
+    }
+    const bool isArray = objects.vt == (VT_ARRAY | VT_DISPATCH) || objects.vt == (VT_ARRAY | VT_UNKNOWN);
+    if (!isArray || !objects.parray || SafeArrayGetDim(objects.parray) != 1) return refs;
+    void* data = nullptr;
+    if (FAILED(SafeArrayAccessData(objects.parray, &data))) return refs;
+    auto* elements = static_cast<IUnknown**>(data);
+    for (ULONG i = 0; i < objects.parray->rgsabound[0].cElements; ++i) AppendReference(elements[i], refs);
+    SafeArrayUnaccessData(objects.parray);
+    return refs;
 }
 
 }  // namespace standin

@@ -14,9 +14,14 @@ int DeleteObject(std::uint32_t ref) {
 
 namespace {
 
-// Maps an object and everything it holds; contents of a container follow it.
+// Maps an object and what it holds in its container's frame; a macro object's contents keep their
+// own coordinates (its placement moves), a group's members move with it.
 void TransformTree(Document& document, Object& object, const Affine& m) {
     object.Transform(m);
+    if (auto* group = dynamic_cast<GroupObject*>(&object))
+        for (std::uint32_t member : group->members)
+            if (Object* o = document.Find(member)) TransformTree(document, *o, m);
+    if (!object.MembersShareFrame()) return;
     for (Object* member : document.Members(object.ref)) TransformTree(document, *member, m);
 }
 

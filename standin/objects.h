@@ -1,12 +1,15 @@
 #pragma once
 // Drawing objects of the stand-in host. Every object lives in a container, a view of its document or
-// another object (a macro object, group or temporary contour), and stores its geometry in that
-// container's own coordinates.
+// a macro object, and stores its geometry in that container's own coordinates (inside a macro
+// object: relative to its placement). Temporary contours hold their segments in the coordinates of
+// the container they were drawn in. Groups hold no objects: they name members that live elsewhere.
 #include "standin/export.h"
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace standin {
 
@@ -23,12 +26,22 @@ struct Affine {
     static Affine Translation(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }
     // Counter-clockwise about (cx, cy).
     static Affine Rotation(double cx, double cy, double degrees);
+    // The turn of the map in degrees (for maps without mirroring or shear).
+    double Degrees() const;
 };
 
-// Host type codes of the objects. Codes above 1000 are the stand-in's own containers.
+// Host type codes of the objects (see README.md). Codes above 1000 are the stand-in's own and are
+// never listed among a container's objects.
 enum ObjectType : int {
     kTypeLine = 1,
+    kTypeCircle = 2,
+    kTypeArc = 3,
+    kTypeText = 4,
+    kTypeRectangle = 10,
+    kTypePolyline = 11,
+    kTypeMacro = 27,
     kTypeTemporaryContour = 1001,
+    kTypeGroup = 1002,
 };
 
 struct STANDIN_API Object {
@@ -37,6 +50,9 @@ struct STANDIN_API Object {
     virtual std::unique_ptr<Object> Clone() const = 0;
     // Maps the geometry by a transform of the container's own coordinates.
     virtual void Transform(const Affine& m) = 0;
+    // Whether the objects it holds store their geometry in its container's coordinates (and so follow
+    // its transforms), or in a frame of its own.
+    virtual bool MembersShareFrame() const { return true; }
 
     std::uint32_t ref = 0;
     int view = 0;              // number of the view the object (or its outermost container) stands in
@@ -45,21 +61,111 @@ struct STANDIN_API Object {
     int style = 1;
 };
 
-struct STANDIN_API LineObject : Object {
+template <class Derived>
+struct ObjectOf : Object {
+    std::unique_ptr<Object> Clone() const override { return std::make_unique<Derived>(static_cast<const Derived&>(*this)); }
+};
+
+struct STANDIN_API LineObject : ObjectOf<LineObject> {
     Point p1, p2;
 
     int Type() const override { return kTypeLine; }
-    std::unique_ptr<Object> Clone() const override { return std::make_unique<LineObject>(*this); }
     void Transform(const Affine& m) override {
         p1 = m.Apply(p1);
         p2 = m.Apply(p2);
     }
 };
 
+struct STANDIN_API CircleObject : ObjectOf<CircleObject> {
+    Point centre;
+    double radius = 0.0;
+
+    int Type() const override { return kTypeCircle; }
+    void Transform(const Affine& m) override { centre = m.Apply(centre); }
+};
+
+// From p1 to p2 about the centre, counter-clockwise when ccw is set; p1 equal to p2 is a full turn.
+struct STANDIN_API ArcObject : ObjectOf<ArcObject> {
+    Point centre, p1, p2;
+    double radius = 0.0;
+    bool ccw = true;
+
+    int Type() const override { return kTypeArc; }
+    void Transform(const Affine& m) override {
+        centre = m.Apply(centre);
+        p1 = m.Apply(p1);
+        p2 = m.Apply(p2);
+    }
+};
+
+// Axis-parallel from its corner; a turn keeps the corner's new place and the sides' lengths.
+struct STANDIN_API RectangleObject : ObjectOf<RectangleObject> {
+    Point corner;
+    double length = 0.0;
+    double width = 0.0;
+
+    int Type() const override { return kTypeRectangle; }
+    void Transform(const Affine& m) override { corner = m.Apply(corner); }
+};
+
+struct STANDIN_API PolylineObject : ObjectOf<PolylineObject> {
+    std::vector<Point> vertices;
+    bool closed = false;
+
+    int Type() const override { return kTypePolyline; }
+    void Transform(const Affine& m) override {
+        for (Point& p : vertices) p = m.Apply(p);
+    }
+};
+
+struct TextItem {
+    std::u16string text;
+    double height = 3.5;
+};
+
+// Lines of items from the anchor point.
+struct STANDIN_API TextObject : ObjectOf<TextObject> {
+    Point anchor;
+    std::vector<std::vector<TextItem>> lines;
+
+    int Type() const override { return kTypeText; }
+    void Transform(const Affine& m) override { anchor = m.Apply(anchor); }
+};
+
+// A library-owned group in the drawing. Its contents are the objects whose parent it is, stored
+// relative to its placement: own point p stands at (x, y) + R(angle) p in its container.
+struct STANDIN_API MacroObject : ObjectOf<MacroObject> {
+    std::int32_t kind = 0;
+    std::u16string name;
+    std::u16string libraryName;
+    std::u16string libraryFile;
+    double x = 0.0;
+    double y = 0.0;
+    double angle = 0.0;  // degrees, counter-clockwise
+    std::vector<std::uint8_t> userData;
+
+    int Type() const override { return kTypeMacro; }
+    void Transform(const Affine& m) override;
+    bool MembersShareFrame() const override { return false; }
+    // Own coordinates to the container's.
+    Affine Placement() const;
+};
+
 // A temporary closed contour: its segments are line objects held by it.
-struct STANDIN_API ContourObject : Object {
+struct STANDIN_API ContourObject : ObjectOf<ContourObject> {
     int Type() const override { return kTypeTemporaryContour; }
-    std::unique_ptr<Object> Clone() const override { return std::make_unique<ContourObject>(*this); }
+    void Transform(const Affine&) override {}
+};
+
+// A named set of objects; while open, the objects drawn in its document join it.
+struct STANDIN_API GroupObject : ObjectOf<GroupObject> {
+    std::int32_t kind = 0;
+    std::u16string name;
+    std::vector<std::uint32_t> members;
+    bool open = false;
+    bool stored = false;
+
+    int Type() const override { return kTypeGroup; }
     void Transform(const Affine&) override {}
 };
 

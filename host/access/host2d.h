@@ -5,4 +5,5 @@
 #include "host/access/host2d_environment.h"
 #include "host/access/host2d_geometry.h"
 #include "host/access/host2d_objects.h"
+#include "host/access/host2d_process.h"
 #include "host/access/host2d_views.h"

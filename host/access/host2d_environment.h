@@ -1,6 +1,7 @@
 #pragma once
 // Host2D: screen updates, the message pump during long steps, and the host's folders.
 #include "host/access/host_api.h"
+#include "platform/types.h"
 
 namespace Host2D {
 
@@ -12,5 +13,9 @@ HOST_API void PumpMessages();
 // folder) into buffer, terminated, and returns its length; 0 when the kind is unknown or the
 // folder does not fit in size characters with the terminating 0.
 HOST_API int GetHostFolder(char16_t* buffer, int size, int kind);
+
+// String id of a module's string table into the buffer (cut to size - 1 characters, terminated);
+// returns the length, 0 when the module or the string is missing.
+HOST_API int LoadModuleString(HMODULE module, UINT id, char16_t* buffer, int size);
 
 }  // namespace Host2D
