@@ -1,5 +1,7 @@
 #include "model/nesting_setting.h"
 
+#include "host/entry/host_connection.h"
+
 #include "platform/text.h"
 #include "platform/win32.h"
 
@@ -7,10 +9,10 @@ namespace nesting {
 
 NestingSetting GlobalNestingSetting;
 
-void NestingSetting::ScanAdapters(HMODULE module) {
+void NestingSetting::ScanAdapters() {
     constexpr DWORD kPathSize = 1024;
     OLECHAR path[kPathSize];
-    const DWORD length = GetModuleFileNameW(module, path, kPathSize);
+    const DWORD length = GetModuleFileNameW(ModuleInstance, path, kPathSize);
     // A path cut to the buffer would name a wrong folder.
     if (length == 0 || length >= kPathSize) return;
 

@@ -2,7 +2,6 @@
 // The settings that hold across drawings and loads of the library, and their file
 // "Nesting-cfg.xml" in the host's settings folder.
 #include "model/config_params.h"
-#include "platform/types.h"
 
 #include <string>
 
@@ -19,9 +18,9 @@ public:
     // Writes the settings file, creating its folder. The file is written beside the old one and
     // then put in its place, so a failed write keeps the old file. False when nothing was written.
     bool Save() const;
-    // Adds the "*.py3" scripts of the "Adapters" folder beside the module's file to `adapters`,
+    // Adds the "*.py3" scripts of the "Adapters" folder beside the library's file to `adapters`,
     // enabled; a script already listed keeps its flag.
-    void ScanAdapters(HMODULE module);
+    void ScanAdapters();
 
     std::u16string configVersion = u"23.0";
 };

@@ -22,7 +22,7 @@ protected:
 TEST_F(AdapterScan, ScriptsMatchWithoutRegardToCaseAndLoseTheirExtension) {
     AddScripts({"cut.py3", "Bend.PY3", "сварка.Py3", "multi.dot.py3", "notes.txt", "old.py3.bak", "py3"});
     NestingSetting settings;
-    settings.ScanAdapters(Module());
+    settings.ScanAdapters();
     const Adapters expected = {{u"Bend", true}, {u"cut", true}, {u"multi.dot", true}, {u"сварка", true}};
     EXPECT_EQ(settings.adapters, expected);
 }
@@ -31,9 +31,9 @@ TEST_F(AdapterScan, RescanKeepsOneEntryPerScriptAndItsFlag) {
     AddScripts({"cut.py3", "bend.py3"});
     NestingSetting settings;
     settings.adapters[u"gone"] = true;  // an entry without a script stays
-    settings.ScanAdapters(Module());
+    settings.ScanAdapters();
     settings.adapters[u"cut"] = false;
-    settings.ScanAdapters(Module());
+    settings.ScanAdapters();
     const Adapters expected = {{u"bend", true}, {u"cut", false}, {u"gone", true}};
     EXPECT_EQ(settings.adapters, expected);
 }
@@ -45,19 +45,20 @@ TEST_F(AdapterScan, ModulePathWithBackslashes) {
         if (c == u'/') c = u'\\';
     platform::RegisterModulePath(Module(), path);
     NestingSetting settings;
-    settings.ScanAdapters(Module());
+    settings.ScanAdapters();
     EXPECT_EQ(settings.adapters, (Adapters{{u"cut", true}}));
 }
 
 TEST_F(AdapterScan, NothingFoundAddsNothing) {
     NestingSetting settings;
     settings.adapters[u"kept"] = false;
-    settings.ScanAdapters(Module());  // no Adapters folder
+    settings.ScanAdapters();  // no Adapters folder
     std::filesystem::create_directories(root / "lib" / "Adapters");
-    settings.ScanAdapters(Module());  // an empty one
+    settings.ScanAdapters();  // an empty one
     static int unknown;
     AddScripts({"cut.py3"});
-    settings.ScanAdapters(&unknown);  // a module without a path
+    ModuleInstance = &unknown;  // a module without a path
+    settings.ScanAdapters();
     EXPECT_EQ(settings.adapters, (Adapters{{u"kept", false}}));
 }
 
@@ -71,7 +72,7 @@ TEST_F(AdapterScan, ModulePathLongerThanTheBufferIsNotCut) {
     Touch(std::filesystem::path(cut.substr(0, cut.rfind('/'))) / "Adapters" / "wrong.py3");
     platform::RegisterModulePath(Module(), Utf8ToUtf16(modulePath));
     NestingSetting settings;
-    settings.ScanAdapters(Module());
+    settings.ScanAdapters();
     EXPECT_TRUE(settings.adapters.empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary host installation for settings tests: the host's settings and style library
 // folders, and a library module file beside its "Adapters" folder.
+#include "host/entry/host_connection.h"
 #include "platform/host_control.h"
 #include "platform/text.h"
 #include "standin/host_state.h"
@@ -30,8 +31,10 @@ protected:
         standin::Host().folders()[3] = U16(root / "settings");
         standin::Host().folders()[0] = U16(root / "styles");
         platform::RegisterModulePath(Module(), U16(root / "lib" / "Nesting.zlb"));
+        ModuleInstance = Module();
     }
     void TearDown() override {
+        ModuleInstance = nullptr;
         platform::UnregisterModulePath(Module());
         standin::Host().Reset();
         std::filesystem::remove_all(root);
