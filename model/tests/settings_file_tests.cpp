@@ -54,6 +54,8 @@ struct LoadCase {
     std::function<void(NestingSetting&, const std::u16string& defaultStyle)> expect;  // applied to Previous()
 };
 
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
 class SettingsLoad : public SettingsFolders, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(SettingsLoad, UsesWhatTheFileHoldsAndKeepsTheRest) {
@@ -146,6 +148,8 @@ struct RangeCase {
     const char* value;
     std::function<void(NestingSetting&)> expect;  // applied to Previous(); empty: all kept
 };
+
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsRange : public SettingsFolders, public ::testing::WithParamInterface<RangeCase> {};
 
