@@ -1,0 +1,45 @@
+#pragma once
+// A compound part: two parts joined along their longest edges into one placeable unit. Its twin is a
+// grouping macro object whose contents are the two members' macro objects.
+#include "model/figure.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace nesting {
+
+// Numbers the compounds' names; incremented before each use.
+inline std::int32_t CompoundNumber = 0;
+
+class CompoundFigure : public Figure {
+public:
+    explicit CompoundFigure(NestingMacroObjectPtr twin);
+    ~CompoundFigure() override;
+
+    // The compound's own block, then every member's.
+    void Save() override;
+    // The compound's own block, then a part loaded from every child macro object. False, with
+    // nothing changed, when one of the blocks is refused.
+    bool Load() override;
+    // A compound on a duplicate of the grouping object, with its members read back.
+    FigurePtr Clone() override;
+    // Dissolves the grouping object and gives its members back as ordinary parts.
+    void SplitInto(std::vector<FigurePtr>& out) override;
+    void SetThickness(double value) override;
+    void SetMaterial(const std::u16string& value) override;
+    void CopyContents(HostObjectList& copies, bool textsAsCurves) override;
+    void CopyTexts(HostObjectList& copies) override;
+    void RedrawFill() override;
+    void RemoveFill() override;
+
+    void ReadLabelHeights();
+
+    std::vector<FigurePtr> members;  // in the order they were paired
+};
+
+using CompoundFigurePtr = std::shared_ptr<CompoundFigure>;
+
+CompoundFigurePtr MakeCompoundFigure(NestingMacroObjectPtr twin);
+
+}  // namespace nesting
