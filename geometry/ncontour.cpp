@@ -20,7 +20,7 @@ NPolygonPtr NContour::ToPolygon() const {
     if (points.empty()) return nullptr;
     auto polygon = std::make_shared<NPolygon>();
     polygon->points = points;
-    polygon->UpdateBounds();
+    polygon->UpdateBoundingBox();
     return polygon;
 }
 

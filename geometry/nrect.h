@@ -1,10 +1,13 @@
 #pragma once
 #include "geometry/npoint.h"
 
+#include <cmath>
+
 namespace nesting {
 
 // Axis-aligned box. A box that has seen no point holds the largest 32-bit integer as its minima and
 // the smallest as its maxima, so that the first point sets all four fields.
+// The tests widen the box by GeometryTolerance on every side and compare strictly.
 struct NRect {
     static constexpr double kEmptyMin = 2147483647.0;
     static constexpr double kEmptyMax = -2147483648.0;
@@ -23,6 +26,20 @@ struct NRect {
     }
     double Width() const { return maxX - minX; }
     double Height() const { return maxY - minY; }
+
+    bool IsSameSize(const NRect& other) const {
+        return std::fabs(Width() - other.Width()) < GeometryTolerance &&
+               std::fabs(Height() - other.Height()) < GeometryTolerance;
+    }
+    bool ContainsPoint(const NPoint& p) const {
+        return minX - GeometryTolerance < p.x && p.x < maxX + GeometryTolerance &&
+               minY - GeometryTolerance < p.y && p.y < maxY + GeometryTolerance;
+    }
+    bool ContainsRect(const NRect& other) const {
+        return ContainsPoint({other.minX, other.minY}) && ContainsPoint({other.maxX, other.maxY});
+    }
+    // The boxes overlap or touch within the tolerance.
+    bool Intersects(const NRect& other) const;
 };
 
 }  // namespace nesting

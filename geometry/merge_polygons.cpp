@@ -1,0 +1,236 @@
+#include "geometry/merge_polygons.h"
+
+#include "geometry/chaining.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nesting {
+namespace {
+
+NPoint Midpoint(const NPoint& a, const NPoint& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+NPoint FirstPoint(const NPolygon& p) { return p.points.empty() ? p.origin : p.points.front(); }
+NPoint LastPoint(const NPolygon& p) { return p.points.empty() ? p.origin : p.points.back(); }
+
+bool Contains(const std::vector<NPoint>& list, const NPoint& p) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
+
+// Makes every crossing with the other copies a vertex of each copy.
+void InsertCrossings(std::vector<NPolygonPtr>& copies) {
+    std::vector<IntersectionPoint> crossings;
+    for (const NPolygonPtr& a : copies) {
+        for (const NPolygonPtr& b : copies) {
+            if (a == b) continue;
+            crossings.clear();
+            a->IntersectPolygon(*b, crossings);
+            std::size_t inserted = 0;
+            for (const IntersectionPoint& c : crossings) {
+                if (std::find(a->points.begin(), a->points.end(), c.point) != a->points.end()) continue;
+                a->InsertBefore(c.thisIndex + inserted, c.point);
+                ++inserted;
+            }
+            a->UpdateBoundingBox();
+        }
+    }
+}
+
+// The edge midpoints of the pieces cut so far, for the duplicate test.
+bool IsDuplicateEdge(const std::vector<NPoint>& pieceMidpoints, const NPoint& m) { return Contains(pieceMidpoints, m); }
+
+class EdgeRule {
+public:
+    EdgeRule(const std::vector<NPolygonPtr>& copies, int rule) : copies_(copies), rule_(rule) {}
+
+    // Whether the edge g->p of copy index keeps its place in the result.
+    bool Keeps(std::size_t index, const NPoint& g, const NPoint& p) const {
+        const NPoint m = Midpoint(g, p);
+        if ((rule_ == MergeUnion || rule_ == MergeDifference) && OnAnotherOutline(index, m)) return KeepsShared(g, p);
+        if (rule_ == MergeUnion) {
+            for (std::size_t s = 0; s < copies_.size(); ++s)
+                if (s != index && copies_[s]->ContainsPoint(m, false)) return false;
+            return true;
+        }
+        if (rule_ == MergeDifference) {
+            for (std::size_t s = 0; s < copies_.size(); ++s) {
+                if (s == index) continue;
+                const bool inside = copies_[s]->ContainsPoint(m, false);
+                if (index == 0 && inside) return false;
+                if (index != 0 && !inside) return false;
+            }
+            return true;
+        }
+        return true;
+    }
+
+private:
+    bool OnAnotherOutline(std::size_t index, const NPoint& m) const {
+        for (std::size_t s = 0; s < copies_.size(); ++s)
+            if (s != index && copies_[s]->IsPointOnBoundary(m)) return true;
+        return false;
+    }
+
+    // Whether a point lies in the region the rule builds.
+    bool InResult(const NPoint& q) const {
+        if (rule_ == MergeUnion) {
+            for (const NPolygonPtr& c : copies_)
+                if (c->ContainsPoint(q, false)) return true;
+            return false;
+        }
+        if (!copies_[0]->ContainsPoint(q, false)) return false;
+        for (std::size_t s = 1; s < copies_.size(); ++s)
+            if (copies_[s]->ContainsPoint(q, false)) return false;
+        return true;
+    }
+
+    // An edge lying on another outline (touching or coincident outlines) is a boundary of the result
+    // exactly when the result lies on one side of it only; its midpoint alone cannot tell.
+    bool KeepsShared(const NPoint& g, const NPoint& p) const {
+        const double length = std::hypot(p.x - g.x, p.y - g.y);
+        if (length == 0.0) return false;
+        // Far enough off the edge to clear the on-outline tolerance, which is an area (1e-4 / length).
+        const double offset = std::max(1e-3, 4 * GeometryTolerance / length);
+        const NPoint m = Midpoint(g, p);
+        const NPoint normal{-(p.y - g.y) / length * offset, (p.x - g.x) / length * offset};
+        return InResult(m + normal) != InResult(m - normal);
+    }
+
+    const std::vector<NPolygonPtr>& copies_;
+    int rule_;
+};
+
+// Cuts every copy into runs of kept edges. A copy that keeps every edge gives a whole loop, which
+// is an outline of the result by itself: it goes to loops, not to the pieces to be chained, since
+// once its repeated first point is cleaned away its ends would no longer meet, and a piece of
+// another outline touching that point would be chained into it.
+std::vector<NPolygonPtr> CutIntoPieces(const std::vector<NPolygonPtr>& copies, int rule,
+                                       std::vector<NPolygonPtr>& loops) {
+    const EdgeRule edgeRule(copies, rule);
+    std::vector<NPolygonPtr> pieces;
+    std::vector<NPoint> pieceMidpoints;
+    std::vector<NPoint> run;
+    bool whole = true;  // every edge of the current copy kept so far
+    const auto store = [&] {
+        auto piece = std::make_shared<NPolygon>(NPoint{}, run);
+        const std::size_t k = run.size();
+        for (std::size_t i = 0; i < k; ++i) pieceMidpoints.push_back(Midpoint(run[i == 0 ? k - 1 : i - 1], run[i]));
+        (whole ? loops : pieces).push_back(std::move(piece));
+        run.clear();
+        whole = false;
+    };
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        const std::vector<NPoint>& pts = copies[index]->points;
+        const std::size_t n = pts.size();
+        run.clear();
+        whole = true;
+        for (std::size_t step = 0; step < n; ++step) {
+            // The closing edge first, then point 0 to point 1, ..., point n-2 to point n-1.
+            const NPoint& g = pts[step == 0 ? n - 1 : step - 1];
+            const NPoint& p = pts[step == 0 ? 0 : step];
+            const NPoint m = Midpoint(g, p);
+            if (IsDuplicateEdge(pieceMidpoints, m)) {
+                whole = false;
+                run.push_back(g);
+                store();
+                continue;
+            }
+            if (!edgeRule.Keeps(index, g, p)) {
+                whole = false;
+                if (!run.empty()) {
+                    run.push_back(g);
+                    store();
+                }
+                continue;
+            }
+            run.push_back(g);
+            if (step + 1 == n) {
+                run.push_back(p);
+                store();
+            }
+        }
+    }
+    return pieces;
+}
+
+}  // namespace
+
+void RemoveDegeneratePolygons(std::vector<NPolygonPtr>& polygons) {
+    std::erase_if(polygons, [](const NPolygonPtr& p) { return !p || p->points.size() < 2; });
+}
+
+void SplitPiecesAtJunctions(std::vector<NPolygonPtr>& pieces) {
+    std::vector<NPolygonPtr> created;
+    std::vector<NPoint> junctions;
+    std::vector<char> cut(pieces.size(), 0);
+    for (std::size_t ci = 0; ci < pieces.size(); ++ci) {
+        const std::vector<NPoint>& pts = pieces[ci]->points;
+        const std::size_t n = pts.size();
+        if (n < 3) continue;
+        std::size_t b = 0;
+        for (std::size_t i = 1; i + 1 < n; ++i) {
+            for (std::size_t gi = 0; gi < pieces.size(); ++gi) {
+                if (gi == ci) continue;
+                const NPolygon& g = *pieces[gi];
+                if (!(pts[i] == FirstPoint(g) || pts[i] == LastPoint(g))) continue;
+                created.push_back(std::make_shared<NPolygon>(
+                    NPoint{}, std::vector<NPoint>(pts.begin() + static_cast<std::ptrdiff_t>(b),
+                                                  pts.begin() + static_cast<std::ptrdiff_t>(i) + 1)));
+                junctions.push_back(pts[i]);
+                b = i;
+                cut[ci] = 1;
+            }
+        }
+        if (cut[ci])
+            created.push_back(std::make_shared<NPolygon>(
+                NPoint{}, std::vector<NPoint>(pts.begin() + static_cast<std::ptrdiff_t>(b), pts.end())));
+    }
+    if (created.empty()) return;
+    std::vector<NPolygonPtr> remaining;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (!cut[i]) remaining.push_back(pieces[i]);
+    std::vector<NPoint> ends;
+    for (const NPolygonPtr& p : remaining) {
+        ends.push_back(FirstPoint(*p));
+        ends.push_back(LastPoint(*p));
+    }
+    std::vector<NPolygonPtr> classA, classB, classC;
+    for (const NPolygonPtr& p : created) {
+        const NPoint f = FirstPoint(*p), l = LastPoint(*p);
+        if (Contains(junctions, f) && Contains(junctions, l)) classA.push_back(p);
+        else if (Contains(ends, f) && Contains(ends, l)) classB.push_back(p);
+        else classC.push_back(p);
+    }
+    pieces = std::move(remaining);
+    pieces.insert(pieces.end(), classB.begin(), classB.end());
+    pieces.insert(pieces.end(), classA.begin(), classA.end());
+    pieces.insert(pieces.end(), classC.begin(), classC.end());
+}
+
+bool MergePolygons(const std::vector<NPolygonPtr>& polygons, int rule, std::vector<NPolygonPtr>& out) {
+    if (polygons.size() < 2) return false;
+    std::vector<NPolygonPtr> copies;
+    for (const NPolygonPtr& p : polygons)
+        if (p && !p->points.empty()) copies.push_back(std::make_shared<NPolygon>(NPoint{}, p->points));
+    InsertCrossings(copies);
+    for (const NPolygonPtr& c : copies) c->RemoveRepeatedPoints();
+    RemoveDegeneratePolygons(copies);
+    if (copies.empty()) return false;
+    for (const NPolygonPtr& c : copies) c->UpdateBoundingBox();
+    std::vector<NPolygonPtr> loops;
+    std::vector<NPolygonPtr> pieces = CutIntoPieces(copies, rule, loops);
+    for (const NPolygonPtr& loop : loops) {
+        loop->RemoveRepeatedPoints();
+        if (loop->points.size() < 2) continue;
+        loop->RemoveCollinearPoints();
+        loop->UpdateBoundingBox();
+        out.push_back(loop);
+    }
+    for (const NPolygonPtr& p : pieces) p->RemoveRepeatedPoints();
+    RemoveDegeneratePolygons(pieces);
+    SplitPiecesAtJunctions(pieces);
+    BuildPolygons(pieces, out);
+    return !out.empty();
+}
+
+}  // namespace nesting

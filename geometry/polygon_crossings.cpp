@@ -1,0 +1,165 @@
+#include "geometry/npolygon.h"
+#include "geometry/point_in_polygon.h"
+#include "geometry/primitives.h"
+
+#include <algorithm>
+
+namespace nesting {
+namespace {
+
+// Appends crossings to the output; one equal to the last entry already there replaces it.
+void AppendReplacingEqual(std::vector<IntersectionPoint>& out, const std::vector<IntersectionPoint>& found) {
+    for (const IntersectionPoint& c : found) {
+        if (!out.empty() && out.back().point == c.point) out.back() = c;
+        else out.push_back(c);
+    }
+}
+
+void SortFrom(std::vector<IntersectionPoint>& list, const NPoint& from) {
+    if (list.size() < 2) return;
+    std::stable_sort(list.begin(), list.end(), [&](const IntersectionPoint& l, const IntersectionPoint& r) {
+        return SquaredDistance(l.point, from) < SquaredDistance(r.point, from);
+    });
+}
+
+}  // namespace
+
+bool NPolygon::IntersectSegment(const NSegment& segment, std::vector<IntersectionPoint>& out) const {
+    const std::size_t n = points.size();
+    if (n == 0) return false;
+    const NPoint& a = segment.start;
+    const NPoint& b = segment.end;
+    const std::size_t begin = out.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t from = i == 0 ? n - 1 : i - 1;
+        NPoint x;
+        if (SegmentsIntersect(a, b, points[from], points[i]) && LineIntersection(a, b, points[from], points[i], x))
+            out.push_back({x, from, 0});
+    }
+    // Equal distances (a vertex found on both its edges) keep the order of the crossed edges.
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end(),
+                     [&](const IntersectionPoint& l, const IntersectionPoint& r) {
+                         const double dl = SquaredDistance(l.point, a), dr = SquaredDistance(r.point, a);
+                         return dl < dr || (dl == dr && l.thisIndex < r.thisIndex);
+                     });
+    return out.size() > begin;
+}
+
+bool NPolygon::IntersectPolygon(const NPolygon& other, std::vector<IntersectionPoint>& out) const {
+    const std::size_t n = points.size(), m = other.points.size();
+    if (n == 0 || m == 0 || !bounds.Intersects(other.bounds)) return false;
+    const std::vector<NPoint>& q = other.points;
+    bool any = false;
+    std::vector<IntersectionPoint> edge;
+    for (std::size_t i = 0; i < n; ++i) {
+        const NPoint& p0 = points[i == 0 ? n - 1 : i - 1];
+        const NPoint& p1 = points[i];
+        edge.clear();
+        for (std::size_t j = 0; j < m; ++j) {
+            const NPoint& q0 = q[j == 0 ? m - 1 : j - 1];
+            NPoint x;
+            if (SegmentsIntersect(p0, p1, q0, q[j]) && LineIntersection(p0, p1, q0, q[j], x))
+                edge.push_back({x, x == p1 ? (i + 1) % n : i, j});
+        }
+        if (edge.empty()) continue;
+        any = true;
+        SortFrom(edge, p0);
+        AppendReplacingEqual(out, edge);
+    }
+    return any;
+}
+
+bool NPolygon::SelfIntersections(std::vector<IntersectionPoint>& out) const {
+    const std::size_t n = points.size();
+    if (n == 0) return false;
+    bool any = false;
+    std::vector<IntersectionPoint> edge;
+    for (std::size_t a = 0; a + 1 < n; ++a) {
+        const NPoint& a0 = points[a == 0 ? n - 1 : a - 1];
+        const NPoint& a1 = points[a];
+        edge.clear();
+        for (std::size_t j = a + 1; j < n; ++j) {
+            NPoint x;
+            if (SegmentsIntersect(a0, a1, points[j - 1], points[j]) &&
+                LineIntersection(a0, a1, points[j - 1], points[j], x) && !(x == a1))
+                edge.push_back({x, a, j});
+        }
+        if (edge.empty()) continue;
+        any = true;
+        SortFrom(edge, a0);
+        AppendReplacingEqual(out, edge);
+    }
+    return any;
+}
+
+void NPolygon::SplitSelfIntersecting(std::vector<NPolygonPtr>& out) const {
+    std::vector<IntersectionPoint> crossings;
+    SelfIntersections(crossings);
+    if (crossings.size() < 2) return;
+    const std::size_t n = points.size();
+    std::vector<NPoint> loop;
+    for (const IntersectionPoint& c : crossings) {
+        loop.clear();
+        loop.push_back(c.point);
+        std::size_t i = c.thisIndex;
+        const std::size_t limit = c.otherIndex;
+        for (const IntersectionPoint& q : crossings) {
+            if (q.thisIndex >= i && q.otherIndex <= limit && !(q.point == c.point)) {
+                for (std::size_t v = i; v < q.thisIndex && v < n; ++v) loop.push_back(points[v]);
+                loop.push_back(q.point);
+                i = q.otherIndex;
+            }
+        }
+        for (std::size_t v = i; v < limit && v < n; ++v) loop.push_back(points[v]);
+        auto polygon = std::make_shared<NPolygon>(NPoint{}, loop);
+        polygon->RemoveCollinearPoints();
+        if (polygon->points.size() >= 3) out.push_back(std::move(polygon));
+    }
+}
+
+bool NPolygon::NearestIntersection(const NSegment& segment, const NPoint& p, NPoint& out, double& best) const {
+    std::vector<IntersectionPoint> crossings;
+    IntersectSegment(segment, crossings);
+    bool changed = false;
+    for (const IntersectionPoint& c : crossings) {
+        if (c.point == p) continue;
+        const double d = Distance(c.point, p);
+        if (d < best) {
+            best = d;
+            out = c.point;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool NPolygon::HasOnBoundary(const NPolygon& other) const {
+    if (!bounds.ContainsRect(other.bounds)) return false;
+    const std::size_t m = other.points.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        const NPoint& a = other.points[i == 0 ? m - 1 : i - 1];
+        const NPoint& b = other.points[i];
+        const NPoint mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        if (!nesting::IsPointOnBoundary(points, b) || !nesting::IsPointOnBoundary(points, mid)) return false;
+    }
+    return true;
+}
+
+bool NPolygon::FindEdgeOf(const NPoint& p, std::size_t& edge) const {
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (IsPointOnSegment(points[i == 0 ? n - 1 : i - 1], points[i], p)) {
+            edge = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+NPoint NPolygon::MidpointToVertex(const IntersectionPoint& crossing) const {
+    if (points.empty()) return crossing.point;
+    const NPoint& v = points[crossing.thisIndex % points.size()];
+    return {(crossing.point.x + v.x) / 2, (crossing.point.y + v.y) / 2};
+}
+
+}  // namespace nesting
