@@ -24,12 +24,6 @@ struct SideFrame {
     double Fixed(const NPoint& p) const { return alongX ? p.y : p.x; }
 };
 
-// Strictly inside the box widened by the tolerance on every side.
-bool Inside(const NRect& box, const NPoint& p) {
-    return box.minX - GeometryTolerance < p.x && p.x < box.maxX + GeometryTolerance &&
-           box.minY - GeometryTolerance < p.y && p.y < box.maxY + GeometryTolerance;
-}
-
 bool IsBoxSide(int code) { return code >= kSideBottom && code <= kSideLeft; }
 
 SideFrame FrameOf(int code, const NRect& box) {
@@ -75,8 +69,8 @@ void HodographRect::ClipByInner(const NRect& box) {
     for (NSegmentPtr& s : sides) {
         if (!s || !IsBoxSide(s->side)) continue;
         const SideFrame f = FrameOf(s->side, box);
-        const bool startIn = Inside(box, s->start);
-        const bool endIn = Inside(box, s->end);
+        const bool startIn = box.ContainsPoint(s->start);
+        const bool endIn = box.ContainsPoint(s->end);
         if (startIn && endIn) continue;
         if (startIn) {
             f.Along(s->end) = f.exit;
@@ -104,8 +98,8 @@ void HodographRect::ClipByOuter(const NRect& box) {
         const NSegmentPtr& s = sides[k];
         if (!s || !IsBoxSide(s->side)) continue;
         const SideFrame f = FrameOf(s->side, box);
-        const bool startIn = Inside(box, s->start);
-        const bool endIn = Inside(box, s->end);
+        const bool startIn = box.ContainsPoint(s->start);
+        const bool endIn = box.ContainsPoint(s->end);
         const bool onBorder = std::fabs(f.Fixed(s->start) - f.border) < GeometryTolerance;
         if (!startIn && endIn) {
             double& end = f.Along(s->end);
@@ -135,7 +129,7 @@ void HodographRect::ClipByOuter(const NRect& box) {
         result.push_back(sides[k]);
     }
     for (NSegmentPtr& s : result) {
-        if (s && IsBoxSide(s->side) && Inside(box, s->start) && Inside(box, s->end)) s.reset();
+        if (s && IsBoxSide(s->side) && box.ContainsPoint(s->start) && box.ContainsPoint(s->end)) s.reset();
     }
     sides = std::move(result);
 }
