@@ -3,6 +3,8 @@
 // state block, name, view, selection, material, label texts, children) and counts the calls that
 // change the drawing. Label anchors follow the host's rule: setting heights by scale multiplies
 // them by the view scale, by inverse scale divides them.
+#include "host/access/host_drawing_objects.h"
+#include "host/access/host_primitives.h"
 #include "host/macro/nesting_macro_object.h"
 
 #include <cstdint>
