@@ -24,9 +24,8 @@ inline NfpPoint Direction(const NfpPoint& from, const NfpPoint& to) { return Nor
 
 // Whether the move, trimmed to the first contact, leaves B in a wrong place: off A, overlapping it,
 // or (outside A) covering or covered by it, or (inside a hole) not inside it.
-bool TrimmedMoveFails(const NfpRing& rA, const NfpRing& rB, const TranslationVector& v, bool inner) {
+bool TrimmedMoveFails(const NfpRing& rA, const NfpRing& rB, const TranslationVector& trimmed, bool inner) {
     thread_local NfpRing moved;
-    const TranslationVector trimmed = ShortenTranslationVector(rA, rB, v);
     TranslateRing(rB, trimmed.vector, moved);
 
     bool contact = false;
@@ -50,12 +49,14 @@ bool TrimmedMoveFails(const NfpRing& rA, const NfpRing& rB, const TranslationVec
 }  // namespace
 
 void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::vector<TouchingPoint>& touching,
-                                    bool failWhenNone, bool inner, std::vector<TranslationVector>& out) {
+                                    bool failWhenNone, bool inner, std::vector<TranslationVector>& out,
+                                    std::vector<TranslationVector>* shortened) {
     thread_local std::vector<TranslationVector> candidates;
     thread_local std::vector<EdgePair> pairs;
     candidates.clear();
     pairs.clear();
     out.clear();
+    if (shortened) shortened->clear();
     const std::size_t nA = rA.size(), nB = rB.size();
 
     // Candidates and touching-edge pairs of every contact are gathered first; each candidate is then
@@ -130,6 +131,8 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
         const NfpPoint nE = Direction(v.edge.first, v.edge.second);
         const bool alongEdge = NormalizeVector(v.vector) == nE;
         std::optional<bool> trimmedFails;  // the trimmed-move test does not depend on the pair
+        TranslationVector trimmed;
+        trimmed.vector = InvalidNfpPoint;
         int code = 0;
         for (const EdgePair& pair : pairs) {
             const Alignment side = GetAlignment(origin, nE, pair.first);
@@ -137,7 +140,10 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
             const LongDouble d1 = InnerAngle(nE, pair.first);
             const LongDouble d2 = InnerAngle(nE, pair.second);
             if (Equal(d1, d2)) {
-                if (!trimmedFails) trimmedFails = TrimmedMoveFails(rA, rB, v, inner);
+                if (!trimmedFails) {
+                    trimmed = ShortenTranslationVector(rA, rB, v);
+                    trimmedFails = TrimmedMoveFails(rA, rB, trimmed, inner);
+                }
                 if (*trimmedFails) code = 1;
             } else if (alongEdge) {
                 if (d1 > kNfpTolerance && d2 > d1) code = 2;
@@ -146,9 +152,10 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
             }
             if (code != 0) break;
         }
-        if (code == 0)
+        if (code == 0) {
             out.push_back(v);
-        else
+            if (shortened) shortened->push_back(trimmed);
+        } else
             lastCode = code;
     }
     if (out.empty() && failWhenNone)

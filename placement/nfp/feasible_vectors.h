@@ -9,8 +9,11 @@ namespace libnfporb {
 std::vector<TranslationVector> Find_feasible_translation_vectors(NfpRing& rA, const NfpRing& rB,
                                                                  const std::vector<TouchingPoint>& touching,
                                                                  bool failWhenNone, bool inner);
-// The same into a reused vector (cleared first).
+// The same into a reused vector (cleared first). When shortened is given, it receives for each
+// feasible vector its shortened form where the filter computed one, else an entry whose vector is
+// InvalidNfpPoint.
 void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::vector<TouchingPoint>& touching,
-                                    bool failWhenNone, bool inner, std::vector<TranslationVector>& out);
+                                    bool failWhenNone, bool inner, std::vector<TranslationVector>& out,
+                                    std::vector<TranslationVector>* shortened = nullptr);
 
 }  // namespace libnfporb

@@ -65,7 +65,8 @@ void IntersectPolygon(PointList self, PointList other, std::vector<Crossing>& ou
             const NfpPoint& c = other[j == 0 ? m - 1 : j - 1];
             const NfpPoint& d = other[j];
             NfpPoint x;
-            if (!SegmentsIntersect(a, b, c, d) || !LineIntersection(a, b, c, d, x)) continue;
+            if (SegmentBoxesApart(a, b, c, d) || !SegmentsIntersect(a, b, c, d) || !LineIntersection(a, b, c, d, x))
+                continue;
             const std::size_t index = KernelEqual(x, b) ? (i + 1 == n ? 0 : i + 1) : i;
             out.push_back({x, index, j});
         }

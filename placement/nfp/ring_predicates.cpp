@@ -98,6 +98,7 @@ bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpP
     for (std::size_t k = 0; k < n; ++k) {
         const NfpPoint& a = ring[k == 0 ? n - 1 : k - 1];
         const NfpPoint& b = ring[k];
+        if (SegmentBoxesApart(a, b, p, q)) continue;
         const bool pOn = IsPointOnSegment(a, b, p);
         const bool qOn = IsPointOnSegment(a, b, q);
         if (!pOn && !qOn && !SegmentsIntersect(a, b, p, q)) continue;

@@ -56,21 +56,23 @@ SlideResult Slide(NfpPolygon& A, NfpRing& rA, NfpRing& rB, NfpResult& result, co
     result.back().reserve(result.back().size() + limit + 2);
     thread_local std::vector<TouchingPoint> touching;
     thread_local std::vector<TranslationVector> candidates;
+    thread_local std::vector<TranslationVector> shortened;  // the candidates' moves trimmed to first contact
     for (std::size_t steps = 0;; ++steps) {
         result.back().push_back({rB.front().x, rB.front().y});
 
         CollectTouchingPoints(rA, rB, touching);
         if (touching.empty()) throw NfpError("Internal error: No touching points found");
 
-        FindFeasibleTranslationVectors(rA, rB, touching, failWhenNone, insideHole, candidates);
+        FindFeasibleTranslationVectors(rA, rB, touching, failWhenNone, insideHole, candidates, &shortened);
         if (candidates.empty()) return SlideResult::NoFeasibleVector;
 
-        const TranslationVector chosen = ChooseTranslationVector(result, rA, rB, candidates, history);
-        if (chosen.vector == InvalidNfpPoint) return SlideResult::NoTranslation;
+        const std::size_t chosen = ChooseTranslationIndex(result, rA, rB, candidates, history, shortened);
+        if (chosen >= candidates.size() || candidates[chosen].vector == InvalidNfpPoint)
+            return SlideResult::NoTranslation;
 
-        const TranslationVector trimmed = ShortenTranslationVector(rA, rB, chosen);
-        history.push_back(chosen);
-        for (NfpPoint& p : rB) p = p + trimmed.vector;
+        const NfpPoint move = ShortenedCandidate(rA, rB, candidates, shortened, chosen).vector;
+        history.push_back(candidates[chosen]);
+        for (NfpPoint& p : rB) p = p + move;
 
         if (insideHole)
             CheckInsideHole(rA, rB);

@@ -2,12 +2,21 @@
 
 #include "placement/nfp/segment_tests.h"
 
+#include <algorithm>
+
 namespace libnfporb {
 
 void CollectTouchingPoints(const NfpRing& rA, const NfpRing& rB, std::vector<TouchingPoint>& out) {
     out.clear();
     if (rA.size() < 2 || rB.size() < 2) return;
+    NfpPoint low = rB.front(), high = rB.front();
+    for (const NfpPoint& p : rB) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
     for (unsigned i = 0; i + 1 < rA.size(); ++i) {
+        // An edge of A away from B's box can neither hold nor touch a point of B.
+        if (SegmentBoxesApart(rA[i], rA[i + 1], low, high)) continue;
         for (unsigned k = 0; k + 1 < rB.size(); ++k) {
             if (rA[i] == rB[k])
                 out.push_back({TouchingPoint::Vertex, i, k});

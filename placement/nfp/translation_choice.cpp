@@ -33,6 +33,20 @@ bool HasEqualPoint(const NfpRing& ring, const NfpPoint& p) {
     return false;
 }
 
+// The first candidate longer than every earlier one by more than the tolerance; npos when none.
+std::size_t LongestIndex(const std::vector<TranslationVector>& candidates) {
+    std::size_t best = static_cast<std::size_t>(-1);
+    LongDouble bestLength = -std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const LongDouble length = VectorLength(candidates[i].vector);
+        if (Less(bestLength, length)) {
+            best = i;
+            bestLength = length;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB, const TranslationVector& v) {
@@ -46,7 +60,7 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
         if (!boxB.Near(p, end)) continue;
         hits.clear();
         SegmentRingIntersections(rB, p, end, hits);
-        if (hits.size() < 2 && HasEqualPoint(rB, p)) continue;
+        if (hits.empty() || (hits.size() < 2 && HasEqualPoint(rB, p))) continue;
         for (const NfpPoint& q : hits) {
             const LongDouble t = VectorLength(p - q);
             if (Less(kNfpTolerance, t) && Less(t, best)) {
@@ -62,7 +76,7 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
         if (!boxA.Near(r, end)) continue;
         hits.clear();
         SegmentRingIntersections(rA, r, end, hits);
-        if (hits.size() < 2 && HasEqualPoint(rA, r)) continue;
+        if (hits.empty() || (hits.size() < 2 && HasEqualPoint(rA, r))) continue;
         for (const NfpPoint& s : hits) {
             const LongDouble t = VectorLength(r - s);
             if (Less(kNfpTolerance, t) && Less(t, best)) {
@@ -76,48 +90,63 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
 }
 
 TranslationVector LongestTranslationVector(const std::vector<TranslationVector>& candidates) {
-    TranslationVector best;
-    best.vector = InvalidNfpPoint;
-    LongDouble bestLength = -std::numeric_limits<double>::max();
-    for (const TranslationVector& c : candidates) {
-        const LongDouble length = VectorLength(c.vector);
-        if (Less(bestLength, length)) {
-            best = c;
-            bestLength = length;
-        }
-    }
-    return best;
+    const std::size_t index = LongestIndex(candidates);
+    if (index < candidates.size()) return candidates[index];
+    TranslationVector none;
+    none.vector = InvalidNfpPoint;
+    return none;
 }
 
-TranslationVector ChooseTranslationVector(const NfpResult& result, const NfpRing& rA, const NfpRing& rB,
-                                          const std::vector<TranslationVector>& candidates,
-                                          const std::vector<TranslationVector>& history) {
-    if (candidates.size() == 1) return candidates.front();
-    if (history.size() < 2) return LongestTranslationVector(candidates);
+const TranslationVector& ShortenedCandidate(const NfpRing& rA, const NfpRing& rB,
+                                            const std::vector<TranslationVector>& candidates,
+                                            std::vector<TranslationVector>& shortened, std::size_t index) {
+    if (shortened[index].vector == InvalidNfpPoint) shortened[index] = ShortenTranslationVector(rA, rB, candidates[index]);
+    return shortened[index];
+}
+
+std::size_t ChooseTranslationIndex(const NfpResult& result, const NfpRing& rA, const NfpRing& rB,
+                                   const std::vector<TranslationVector>& candidates,
+                                   const std::vector<TranslationVector>& history,
+                                   std::vector<TranslationVector>& shortened) {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    if (candidates.empty()) return kNone;
+    if (candidates.size() == 1) return 0;
+    if (history.size() < 2) return LongestIndex(candidates);
 
     struct Ranked {
         std::size_t uses;
         LongDouble length;
-        const TranslationVector* vector;
+        std::size_t index;
     };
     thread_local std::vector<Ranked> ranked;
     ranked.clear();
-    for (const TranslationVector& c : candidates) ranked.push_back({count(history, c), VectorLength(c.vector), &c});
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        ranked.push_back({count(history, candidates[i]), VectorLength(candidates[i].vector), i});
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& l, const Ranked& r) { return l.uses < r.uses; });
 
     for (const Ranked& r : ranked) {
-        const TranslationVector shortened = ShortenTranslationVector(rA, rB, *r.vector);
-        if (!PointOnNfp(rB.front() + shortened.vector, result)) return *r.vector;
+        const TranslationVector& trimmed = ShortenedCandidate(rA, rB, candidates, shortened, r.index);
+        if (!PointOnNfp(rB.front() + trimmed.vector, result)) return r.index;
     }
 
     // Every move ends on the result: the shortest unused one, else the shortest of the least used.
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& l, const Ranked& r) { return l.length < r.length; });
     const Ranked* leastUsed = &ranked.front();
     for (const Ranked& r : ranked) {
-        if (r.uses == 0) return *r.vector;
+        if (r.uses == 0) return r.index;
         if (r.uses < leastUsed->uses) leastUsed = &r;
     }
-    return *leastUsed->vector;
+    return leastUsed->index;
+}
+
+TranslationVector ChooseTranslationVector(const NfpResult& result, const NfpRing& rA, const NfpRing& rB,
+                                          const std::vector<TranslationVector>& candidates,
+                                          const std::vector<TranslationVector>& history) {
+    TranslationVector none;
+    none.vector = InvalidNfpPoint;
+    std::vector<TranslationVector> shortened(candidates.size(), none);
+    const std::size_t index = ChooseTranslationIndex(result, rA, rB, candidates, history, shortened);
+    return index < candidates.size() ? candidates[index] : none;
 }
 
 }  // namespace libnfporb
