@@ -37,6 +37,7 @@ void HostState::Reset() {
     hasEditState = true;
     editState = 0;
     processActive = false;
+    equidistantOnWrongSide = false;
 }
 
 Document& HostState::NewDrawing(bool visible) { return NewDocument(kDocument2D, visible); }

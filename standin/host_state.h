@@ -120,6 +120,9 @@ public:
     // The process bracket.
     bool processActive = false;
 
+    // Test switch: equidistants come out on the side opposite to the one their record names.
+    bool equidistantOnWrongSide = false;
+
     // Attach minus detach calls of the automation module: 1 while it is loaded.
     int automationModuleLoads = 0;
 

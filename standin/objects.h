@@ -31,14 +31,16 @@ struct Affine {
 };
 
 // Host type codes of the objects (see README.md). Codes above 1000 are the stand-in's own and are
-// never listed among a container's objects.
+// never listed among a container's objects. Lines, circles and arcs are elementary curves; the
+// host's approximation splits rectangles and polylines into them.
 enum ObjectType : int {
     kTypeLine = 1,
     kTypeCircle = 2,
     kTypeArc = 3,
     kTypeText = 4,
     kTypeRectangle = 10,
-    kTypePolyline = 11,
+    kTypeFill = 12,
+    kTypePolyline = 26,
     kTypeMacro = 27,
     kTypeTemporaryContour = 1001,
     kTypeGroup = 1002,
@@ -59,6 +61,8 @@ struct STANDIN_API Object {
     std::uint32_t parent = 0;  // the object that holds it, 0 when it stands in the view itself
     int layer = 0;
     int style = 1;
+    // Made by the host's geometry services: the geometry is stored in layout-sheet coordinates.
+    bool sheetFrame = false;
 };
 
 template <class Derived>
@@ -110,6 +114,9 @@ struct STANDIN_API RectangleObject : ObjectOf<RectangleObject> {
 
 struct STANDIN_API PolylineObject : ObjectOf<PolylineObject> {
     std::vector<Point> vertices;
+    // Bulge of the piece from vertex i to the next: tan of a quarter of its arc's turn, positive
+    // counter-clockwise, 0 (or missing) for a straight piece.
+    std::vector<double> bulges;
     bool closed = false;
 
     int Type() const override { return kTypePolyline; }

@@ -1,0 +1,266 @@
+// The stand-in's geometry services on their own: approximation in modes 1 and 4, nearest points,
+// bounding rectangles (arcs by their true extent), areas and equidistants against analytic results,
+// all in layout-sheet coordinates.
+#include "host/access/host2d.h"
+#include "standin/curve_pieces.h"
+#include "standin/host_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace standin;
+
+const double kPi = std::acos(-1.0);
+
+class GeometryServices : public testing::Test {
+protected:
+    void SetUp() override {
+        Host().Reset();
+        Host().NewDrawing();
+    }
+    Document& Drawing() { return *Host().ActiveDocument(); }
+    template <class T>
+    T& Add(std::unique_ptr<T> object) {
+        T* raw = object.get();
+        Host().AddObject(std::move(object));
+        return *raw;
+    }
+    CircleObject& Circle(Point centre, double radius) {
+        auto c = std::make_unique<CircleObject>();
+        c->centre = centre;
+        c->radius = radius;
+        return Add(std::move(c));
+    }
+    ArcObject& Arc(Point centre, double radius, double from, double to, bool ccw) {
+        auto a = std::make_unique<ArcObject>();
+        a->centre = centre;
+        a->radius = radius;
+        a->p1 = {centre.x + radius * std::cos(from), centre.y + radius * std::sin(from)};
+        a->p2 = {centre.x + radius * std::cos(to), centre.y + radius * std::sin(to)};
+        a->ccw = ccw;
+        return Add(std::move(a));
+    }
+    std::uint32_t Square(double x0, double y0, double size, bool ccw = true) {
+        Host2D::BeginContour(1);
+        const Point p[] = {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
+        for (int i = 0; i < 4; ++i) {
+            const int a = ccw ? i : 3 - i, b = ccw ? (i + 1) % 4 : (6 - i) % 4;
+            Host2D::DrawLineSegment(p[a].x, p[a].y, p[b].x, p[b].y, 1);
+        }
+        return Host2D::EndObject();
+    }
+    std::vector<Object*> Pieces(std::uint32_t groupOrContour) {
+        std::vector<Object*> pieces;
+        if (auto* group = dynamic_cast<GroupObject*>(Drawing().Find(groupOrContour)))
+            for (std::uint32_t ref : group->members) pieces.push_back(Drawing().Find(ref));
+        else
+            pieces = Drawing().Members(groupOrContour);
+        return pieces;
+    }
+    std::array<double, 4> Bounds(std::uint32_t ref) {
+        std::array<double, 4> box{};
+        EXPECT_TRUE(Host2D::GetBoundingRect(ref, box.data()));
+        return box;
+    }
+};
+
+TEST_F(GeometryServices, ChordsOfArcsLieInsideWithinTheToleranceWithExactEnds) {
+    struct Case {
+        double radius, from, to, tolerance;
+        bool ccw;
+    };
+    for (const Case& c : {Case{100, 0, kPi, 2.5, true}, Case{100, 0, kPi, 0.01, true}, Case{3, 1, -2, 0.5, false},
+                          Case{50, 0.3, 0.31, 2.5, true}}) {
+        ArcObject& arc = Arc({10, 20}, c.radius, c.from, c.to, c.ccw);
+        const std::uint32_t group = Host2D::ApproximateObject(arc.ref, 1, c.tolerance, 1);
+        ASSERT_NE(group, 0u);
+        const std::vector<Object*> pieces = Pieces(group);
+        ASSERT_FALSE(pieces.empty());
+        Point previous = arc.p1;
+        for (Object* piece : pieces) {
+            auto* line = dynamic_cast<LineObject*>(piece);
+            ASSERT_NE(line, nullptr);
+            EXPECT_NEAR(line->p1.x, previous.x, 1e-9) << "pieces in the arc's order";
+            EXPECT_NEAR(line->p1.y, previous.y, 1e-9);
+            const Point mid{(line->p1.x + line->p2.x) / 2, (line->p1.y + line->p2.y) / 2};
+            const double r = std::hypot(mid.x - 10, mid.y - 20);
+            EXPECT_LE(r, c.radius + 1e-9);
+            EXPECT_GE(r, c.radius - c.tolerance - 1e-9);
+            previous = line->p2;
+        }
+        EXPECT_NEAR(previous.x, arc.p2.x, 1e-9);
+        EXPECT_NEAR(previous.y, arc.p2.y, 1e-9);
+        EXPECT_TRUE(Host().DeleteObject(group));
+    }
+}
+
+TEST_F(GeometryServices, ApproximationGroupsAreListedNowhereAndGoWithTheirGroup) {
+    Circle({0, 0}, 10);
+    const std::size_t before = Drawing().objects.size();
+    const std::uint32_t group = Host2D::ApproximateObject(Drawing().ViewObjects(0)[0]->ref, 1, 0.1, 1);
+    ASSERT_NE(group, 0u);
+    EXPECT_EQ(Drawing().ViewObjects(0).size(), 1u);
+    Host2D::DeleteObject(group);
+    EXPECT_EQ(Drawing().objects.size(), before);
+}
+
+TEST_F(GeometryServices, ElementaryModeSplitsRectanglesAndBulgedPolylines) {
+    auto polyline = std::make_unique<PolylineObject>();
+    polyline->vertices = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    polyline->bulges = {0, 1, 0, 0};  // a half circle to the right of (100,0)-(100,50)
+    polyline->closed = true;
+    const std::uint32_t ref = Host().AddObject(std::move(polyline));
+    const std::uint32_t group = Host2D::ApproximateObject(ref, 4, 0.1, 1);
+    const std::vector<Object*> pieces = Pieces(group);
+    ASSERT_EQ(pieces.size(), 4u);
+    auto* arc = dynamic_cast<ArcObject*>(pieces[1]);
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(arc->centre.x, 100, 1e-9);
+    EXPECT_NEAR(arc->centre.y, 25, 1e-9);
+    EXPECT_NEAR(arc->radius, 25, 1e-9);
+    EXPECT_TRUE(arc->ccw);
+    const auto box = Bounds(ref);
+    EXPECT_NEAR(box[2], 125, 1e-9) << "the bulge's true extent";
+    Host2D::AreaProperties area{};
+    ASSERT_TRUE(Host2D::GetAreaProperties(ref, &area, 1));
+    EXPECT_NEAR(area.area, 5000 + kPi * 625 / 2, 1e-6);
+
+    auto rectangle = std::make_unique<RectangleObject>();
+    rectangle->corner = {5, 5};
+    rectangle->length = 30;
+    rectangle->width = 20;
+    const std::uint32_t rect = Host().AddObject(std::move(rectangle));
+    EXPECT_EQ(Pieces(Host2D::ApproximateObject(rect, 4, 0.1, 1)).size(), 4u);
+}
+
+TEST_F(GeometryServices, TextsGiveNoApproximation) {
+    auto text = std::make_unique<TextObject>();
+    text->lines = {{TextItem{u"abc", 5}}};
+    EXPECT_EQ(Host2D::ApproximateObject(Host().AddObject(std::move(text)), 1, 0.1, 1), 0u);
+}
+
+TEST_F(GeometryServices, ArcBoundingBoxesByTrueExtent) {
+    struct Case {
+        double from, to;
+        bool ccw;
+        std::array<double, 4> box;  // of a unit arc about (0, 0)
+    };
+    const double s = std::sqrt(0.5);
+    for (const Case& c : {Case{0, kPi, true, {-1, 0, 1, 1}}, Case{0, kPi, false, {-1, -1, 1, 0}},
+                          Case{kPi / 4, 3 * kPi / 4, true, {-s, s, s, 1}},
+                          Case{-kPi / 4, kPi / 4, true, {s, -s, 1, s}}, Case{kPi / 4, -kPi / 4, true, {-1, -1, s, 1}}}) {
+        const auto box = Bounds(Arc({0, 0}, 1, c.from, c.to, c.ccw).ref);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(box[i], c.box[i], 1e-9) << c.from << " " << c.to << " " << i;
+    }
+}
+
+TEST_F(GeometryServices, ReportsInLayoutSheetCoordinates) {
+    View& view = Drawing().CurrentView();
+    view.x = 100;
+    view.y = 100;
+    view.scale = 0.5;
+    const std::uint32_t circle = Circle({100, 40}, 10).ref;
+    const auto box = Bounds(circle);
+    EXPECT_NEAR(box[0], 145, 1e-9);
+    EXPECT_NEAR(box[3], 125, 1e-9);
+    double x = 0, y = 0;
+    ASSERT_TRUE(Host2D::NearestPointOnCurve(circle, 150, 0, &x, &y));
+    EXPECT_NEAR(x, 150, 1e-9);
+    EXPECT_NEAR(y, 115, 1e-9);
+}
+
+TEST_F(GeometryServices, NearestPointOnArcsIsExactAndStaysOnTheArc) {
+    const std::uint32_t arc = Arc({0, 0}, 10, 0, kPi / 2, true).ref;
+    double x = 0, y = 0;
+    ASSERT_TRUE(Host2D::NearestPointOnCurve(arc, 20, 20, &x, &y));
+    EXPECT_NEAR(x, 10 * std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(y, 10 * std::sqrt(0.5), 1e-12);
+    ASSERT_TRUE(Host2D::NearestPointOnCurve(arc, 5, -30, &x, &y));
+    EXPECT_NEAR(x, 10, 1e-12) << "beyond the arc: its nearer end";
+    EXPECT_NEAR(y, 0, 1e-12);
+}
+
+TEST_F(GeometryServices, OffsetOfACircleIsTheConcentricCircle) {
+    const std::uint32_t circle = Circle({30, 40}, 20).ref;
+    for (double d : {5.0, -5.0, -19.0}) {
+        for (std::uint8_t side : {0, 1}) {
+            Host2D::EquidistantRecord record{static_cast<std::int32_t>(circle), side, 0, 0, d, d, 4};
+            const std::uint32_t e = Host2D::BuildEquidistant(record);
+            ASSERT_NE(e, 0u);
+            const std::vector<Object*> pieces = Pieces(e);
+            ASSERT_EQ(pieces.size(), 1u) << "one true circle, no chords";
+            auto* result = dynamic_cast<CircleObject*>(pieces[0]);
+            ASSERT_NE(result, nullptr);
+            // Right of a counter-clockwise circle is outside.
+            const double expected = 20 + (side == 1 ? d : -d);
+            EXPECT_NEAR(result->radius, expected, 1e-6);
+            EXPECT_NEAR(result->centre.x, 30, 1e-3);
+            EXPECT_NEAR(result->centre.y, 40, 1e-3);
+            Host2D::DeleteObject(e);
+        }
+    }
+    Host2D::EquidistantRecord vanishing{static_cast<std::int32_t>(circle), 0, 0, 0, 25, 25, 4};
+    EXPECT_EQ(Host2D::BuildEquidistant(vanishing), 0u) << "an inward offset past the centre vanishes";
+}
+
+TEST_F(GeometryServices, OutwardOffsetOfASquareHasRoundCorners) {
+    const std::uint32_t square = Square(0, 0, 100);
+    Host2D::EquidistantRecord record{static_cast<std::int32_t>(square), 1, 0, 0, 5, 5, 4};
+    const std::uint32_t e = Host2D::BuildEquidistant(record);
+    ASSERT_NE(e, 0u);
+    int lines = 0, arcs = 0;
+    for (Object* piece : Pieces(e)) {
+        if (auto* arc = dynamic_cast<ArcObject*>(piece)) {
+            ++arcs;
+            EXPECT_NEAR(arc->radius, 5, 1e-9);
+            EXPECT_TRUE(arc->ccw);
+        } else if (dynamic_cast<LineObject*>(piece)) {
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_EQ(arcs, 4);
+    const auto box = Bounds(e);
+    EXPECT_NEAR(box[0], -5, 1e-4);
+    EXPECT_NEAR(box[3], 105, 1e-4);
+    Host2D::AreaProperties area{};
+    ASSERT_TRUE(Host2D::GetAreaProperties(e, &area, 1));
+    EXPECT_NEAR(area.area, 100 * 100 + 4 * 100 * 5 + kPi * 25, 1e-2);
+
+    Host().equidistantOnWrongSide = true;
+    const std::uint32_t wrong = Host2D::BuildEquidistant(record);
+    EXPECT_NEAR(Bounds(wrong)[3], 95, 1e-4) << "the switch puts it on the other side";
+}
+
+TEST_F(GeometryServices, InwardOffsetPinchesIntoSeveralLoops) {
+    // A dumbbell: two 40 x 40 squares joined by a 4 wide neck; an inward offset of 3 splits it.
+    Host2D::BeginContour(1);
+    const Point p[] = {{0, 0}, {40, 0}, {40, 18}, {60, 18}, {60, 0}, {100, 0}, {100, 40}, {60, 40}, {60, 22}, {40, 22}, {40, 40}, {0, 40}};
+    for (int i = 0; i < 12; ++i) Host2D::DrawLineSegment(p[i].x, p[i].y, p[(i + 1) % 12].x, p[(i + 1) % 12].y, 1);
+    const std::uint32_t contour = Host2D::EndObject();
+    Host2D::EquidistantRecord record{static_cast<std::int32_t>(contour), 0, 0, 0, 3, 3, 4};
+    const std::uint32_t e = Host2D::BuildEquidistant(record);
+    ASSERT_NE(e, 0u);
+    Host2D::AreaProperties area{};
+    ASSERT_TRUE(Host2D::GetAreaProperties(e, &area, 1));
+    // Two squares of 34 with round bulges about the neck's corners.
+    EXPECT_GT(area.area, 2 * 34 * 34);
+    EXPECT_LT(area.area, 2 * 34 * 34 + 2 * 4 * 1.0);
+    int lines = 0, arcs = 0;
+    for (Object* piece : Pieces(e)) {
+        if (auto* arc = dynamic_cast<ArcObject*>(piece)) {
+            ++arcs;
+            EXPECT_NEAR(arc->radius, 3, 1e-9);
+        } else {
+            ++lines;
+        }
+    }
+    EXPECT_EQ(arcs, 4);
+    EXPECT_EQ(lines, 10);
+    EXPECT_EQ(ChainPieces(ElementaryPieces(Drawing(), *Drawing().Find(e)), 1e-6).size(), 2u) << "two loops";
+}
+
+}  // namespace
