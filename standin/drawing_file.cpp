@@ -27,6 +27,7 @@ json ObjectJson(const Object& object) {
     j["view"] = object.view;
     j["layer"] = object.layer;
     j["style"] = object.style;
+    if (object.sheetFrame) j["sheetFrame"] = true;
     if (auto* line = dynamic_cast<const LineObject*>(&object)) {
         j["p1"] = PointJson(line->p1);
         j["p2"] = PointJson(line->p2);
@@ -47,6 +48,7 @@ json ObjectJson(const Object& object) {
         json vertices = json::array();
         for (Point p : polyline->vertices) vertices.push_back(PointJson(p));
         j["vertices"] = vertices;
+        if (!polyline->bulges.empty()) j["bulges"] = polyline->bulges;
         j["closed"] = polyline->closed;
     } else if (auto* text = dynamic_cast<const TextObject*>(&object)) {
         j["anchor"] = PointJson(text->anchor);
@@ -109,6 +111,7 @@ std::unique_ptr<Object> ObjectFrom(const json& j) {
     case kTypePolyline: {
         auto polyline = std::make_unique<PolylineObject>();
         for (const json& p : j.at("vertices")) polyline->vertices.push_back(PointFrom(p));
+        if (j.contains("bulges")) polyline->bulges = j.at("bulges").get<std::vector<double>>();
         polyline->closed = j.at("closed").get<bool>();
         object = std::move(polyline);
         break;
@@ -151,6 +154,7 @@ std::unique_ptr<Object> ObjectFrom(const json& j) {
     object->view = j.at("view").get<int>();
     object->layer = j.at("layer").get<int>();
     object->style = j.at("style").get<int>();
+    object->sheetFrame = j.value("sheetFrame", false);
     return object;
 }
 

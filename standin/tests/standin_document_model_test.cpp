@@ -81,7 +81,9 @@ TEST_F(DocumentModel, DrawingFileOpensAgainUnchanged) {
     Add<standin::RectangleObject>(d, 1).length = 3000;
     auto& polyline = Add<standin::PolylineObject>(d, 1);
     polyline.vertices = {{0, 0}, {1, 0}, {0, 1}};
+    polyline.bulges = {0, 0.5, 0};
     polyline.closed = true;
+    polyline.sheetFrame = true;
     auto& text = Add<standin::TextObject>(d, 1);
     text.lines = {{{u"Деталь", 5}, {u" 1", 2.5}}, {{u"[Q]4", 3.5}}};
     auto& macro = Add<standin::MacroObject>(d, 1);
@@ -121,6 +123,10 @@ TEST_F(DocumentModel, DrawingFileOpensAgainUnchanged) {
     EXPECT_EQ(opened->layoutSheets[1].Width(), 297);
     EXPECT_EQ(opened->FindView(1)->scale, 1.0 / 15.0);
     EXPECT_EQ(opened->FindView(1)->FindLayerByNumber(3)->name, u"Заливка");
+    const auto* bulged = dynamic_cast<standin::PolylineObject*>(inView[3]);
+    ASSERT_NE(bulged, nullptr);
+    EXPECT_EQ(bulged->bulges, (std::vector<double>{0, 0.5, 0}));
+    EXPECT_TRUE(bulged->sheetFrame);
 }
 
 TEST_F(DocumentModel, TemporaryContoursAreNotSaved) {
