@@ -291,6 +291,18 @@ public:
         });
     }
 
+    HRESULT GetObjects(LONG type, VARIANT* objects) override {
+        STANDIN_CHECK("IHostGroup::GetObjects");
+        if (!objects) return E_POINTER;
+        std::vector<std::uint32_t> refs;
+        HRESULT hr = Change([&refs, type](Document& document, GroupObject& g) {
+            for (std::uint32_t ref : g.members)
+                if (Object* o = document.Find(ref); o && (type == 0 || o->Type() == type)) refs.push_back(ref);
+        });
+        if (SUCCEEDED(hr)) *objects = ObjectList(refs).Detach();
+        return hr;
+    }
+
     HRESULT GetReference(ULONG* ref) override {
         if (!ref) return E_POINTER;
         *ref = key_;

@@ -3,6 +3,7 @@
 #include "host/access/host_macro_objects.h"
 #include "host/access/host_texts.h"
 #include "standin/automation_internal.h"
+#include "standin/curve_automation.h"
 
 #include <algorithm>
 
@@ -72,9 +73,10 @@ public:
     explicit PlainObjectCom(std::uint32_t ref) : ObjectCom(ref) {}
 };
 
-class LineCom final : public ObjectCom<LineObject, IHostLineSegment> {
+class LineCom final : public ObjectCom<LineObject, IHostLineSegment, IHostCurve> {
 public:
     explicit LineCom(std::uint32_t ref) : ObjectCom(ref) {}
+    STANDIN_CURVE_METHODS
     STANDIN_PROPERTY(X1, double, o.p1.x)
     STANDIN_PROPERTY(Y1, double, o.p1.y)
     STANDIN_PROPERTY(X2, double, o.p2.x)
@@ -82,18 +84,20 @@ public:
     STANDIN_PROPERTY(Style, LONG, o.style)
 };
 
-class CircleCom final : public ObjectCom<CircleObject, IHostCircle> {
+class CircleCom final : public ObjectCom<CircleObject, IHostCircle, IHostCurve> {
 public:
     explicit CircleCom(std::uint32_t ref) : ObjectCom(ref) {}
+    STANDIN_CURVE_METHODS
     STANDIN_PROPERTY(Xc, double, o.centre.x)
     STANDIN_PROPERTY(Yc, double, o.centre.y)
     STANDIN_PROPERTY(Radius, double, o.radius)
     STANDIN_PROPERTY(Style, LONG, o.style)
 };
 
-class ArcCom final : public ObjectCom<ArcObject, IHostArc> {
+class ArcCom final : public ObjectCom<ArcObject, IHostArc, IHostCurve> {
 public:
     explicit ArcCom(std::uint32_t ref) : ObjectCom(ref) {}
+    STANDIN_CURVE_METHODS
     STANDIN_PROPERTY(Xc, double, o.centre.x)
     STANDIN_PROPERTY(Yc, double, o.centre.y)
     STANDIN_PROPERTY(X1, double, o.p1.x)
@@ -110,9 +114,10 @@ public:
     }
 };
 
-class RectangleCom final : public ObjectCom<RectangleObject, IHostRectangle> {
+class RectangleCom final : public ObjectCom<RectangleObject, IHostRectangle, IHostCurve> {
 public:
     explicit RectangleCom(std::uint32_t ref) : ObjectCom(ref) {}
+    STANDIN_CURVE_METHODS
     STANDIN_PROPERTY(X, double, o.corner.x)
     STANDIN_PROPERTY(Y, double, o.corner.y)
     STANDIN_PROPERTY(Length, double, o.length)
@@ -120,9 +125,10 @@ public:
     STANDIN_PROPERTY(Style, LONG, o.style)
 };
 
-class PolylineCom final : public ObjectCom<PolylineObject, IHostPolyline> {
+class PolylineCom final : public ObjectCom<PolylineObject, IHostPolyline, IHostCurve> {
 public:
     explicit PolylineCom(std::uint32_t ref) : ObjectCom(ref) {}
+    STANDIN_CURVE_METHODS
     HRESULT AddVertex(LONG index, double x, double y) override {
         STANDIN_CHECK("IHostPolyline::AddVertex");
         PolylineObject* polyline = Target();
@@ -154,9 +160,11 @@ public:
     STANDIN_PROPERTY(Style, LONG, o.style)
 };
 
-class TextCom final : public ObjectCom<TextObject, IHostText> {
+class TextCom final : public ObjectCom<TextObject, IHostText, IHostDrawingText> {
 public:
     explicit TextCom(std::uint32_t ref) : ObjectCom(ref) {}
+    STANDIN_PROPERTY(X, double, o.anchor.x)
+    STANDIN_PROPERTY(Y, double, o.anchor.y)
     HRESULT GetStr(BSTR* text) override {
         if (!text) return E_POINTER;
         TextObject* object = Target();

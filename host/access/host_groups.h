@@ -27,6 +27,8 @@ struct IHostGroup : IUnknown {
     virtual HRESULT InsertFromBuffer(double x, double y) = 0;
     // Keeps the group in the drawing once it is closed.
     virtual HRESULT Store() = 0;
+    // The members of one type code (0 for all), as containers list their objects.
+    virtual HRESULT GetObjects(LONG type, VARIANT* objects) = 0;
 
 protected:
     ~IHostGroup() = default;

@@ -13,3 +13,15 @@ struct IHostText : IUnknown {
 protected:
     ~IHostText() = default;
 };
+
+// A text placed in the drawing: its anchor point, container-local.
+struct IHostDrawingText : IUnknown {
+    static constexpr IID kIid{0x4e100000, 0x0029, 0x0000, {0xa1, 0, 0, 0, 0, 0, 0, 0x01}};
+    virtual HRESULT GetX(double* x) = 0;
+    virtual HRESULT SetX(double x) = 0;
+    virtual HRESULT GetY(double* y) = 0;
+    virtual HRESULT SetY(double y) = 0;
+
+protected:
+    ~IHostDrawingText() = default;
+};
