@@ -155,10 +155,11 @@ class GeneratedNecks : public testing::TestWithParam<NeckCase> {};
 TEST_P(GeneratedNecks, OnlyNarrowSlotsAreClosed) {
     const NeckCase& c = GetParam();
     const Points outline = NotchedBox(c.notches);
+    ASSERT_NEAR(ClipArea(ClipperLib::ctUnion, outline, outline), Area(outline), 1e-3) << "the fixture is simple";
     for (double turn : {0.0, 30.0, 107.0})
         for (std::size_t start = 0; start < outline.size(); ++start) {
             SCOPED_TRACE("turn " + std::to_string(turn) + " start vertex " + std::to_string(start));
-            const NPolygonPtr input = Make(Turned(outline, turn, 0 + start));
+            const NPolygonPtr input = Make(Turned(outline, turn, start));
             const NPolygonPtr result = CloseNarrowNecks(input, c.width);
             ASSERT_NE(result, nullptr);
             const Points& r = result->points;
