@@ -169,9 +169,15 @@ View& HostState::AddView(Document& document) {
 
 bool HostState::DeleteView(Document& document, int number) {
     if (number == 0 || !document.FindView(number)) return false;
+    // Its objects and temporary contours go with what they hold; its groups go without their
+    // members, which may stand in other views.
     std::vector<std::uint32_t> doomed;
-    for (Object* object : document.ViewObjects(number)) doomed.push_back(object->ref);
+    std::vector<std::uint32_t> groups;
+    for (const auto& [ref, object] : document.objects)
+        if (object->parent == 0 && object->view == number)
+            (object->Type() == kTypeGroup ? groups : doomed).push_back(ref);
     for (std::uint32_t ref : doomed) DeleteObject(ref);
+    for (std::uint32_t ref : groups) document.objects.erase(ref);
     std::erase_if(document.views, [number](const View& v) { return v.number == number; });
     if (document.currentView == number) document.currentView = 0;
     return true;

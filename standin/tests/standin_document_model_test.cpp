@@ -207,6 +207,24 @@ TEST_F(DocumentModel, CopyBufferCarriesContentsAndUserData) {
     EXPECT_EQ(dynamic_cast<standin::LineObject&>(*b.Find(top[1])).p1.x, 0);
 }
 
+TEST_F(DocumentModel, DeletingAViewTakesItsObjectsAndGroupsOnly) {
+    standin::Document& d = Host().NewDrawing();
+    auto& elsewhere = Add<standin::LineObject>(d, 0);
+    const int number = Host().AddView(d).number;
+    auto& macro = Add<standin::MacroObject>(d, number);
+    auto& content = Add<standin::LineObject>(d, number, macro.ref);
+    auto& group = Add<standin::GroupObject>(d, number);
+    group.members = {elsewhere.ref, macro.ref};
+    const std::uint32_t macroRef = macro.ref, contentRef = content.ref, groupRef = group.ref;
+    ASSERT_TRUE(Host().DeleteView(d, number));
+    EXPECT_EQ(d.Find(macroRef), nullptr);
+    EXPECT_EQ(d.Find(contentRef), nullptr);
+    EXPECT_EQ(d.Find(groupRef), nullptr);
+    EXPECT_NE(d.Find(elsewhere.ref), nullptr) << "a member standing in another view stays";
+    EXPECT_EQ(d.currentView, 0);
+    EXPECT_FALSE(Host().DeleteView(d, 0)) << "view 0 stays";
+}
+
 TEST_F(DocumentModel, LayerKeysNameANumberOrAnIndex) {
     standin::Document& d = Host().NewDrawing();
     standin::View& view = d.views[0];
