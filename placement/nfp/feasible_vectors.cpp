@@ -28,6 +28,9 @@ bool TrimmedMoveFails(const NfpRing& rA, const NfpRing& rB, const TranslationVec
     thread_local NfpRing moved;
     TranslateRing(rB, trimmed.vector, moved);
 
+    // Any one of the reasons discards the move; the cheaper tests go first.
+    const bool covered = RingCoveredBy(moved, rA) || RingCoveredBy(rA, moved);
+    if (inner ? !covered : covered) return true;
     bool contact = false;
     for (const NfpPoint& p : rA)
         if (RingContainsPoint(p, moved, true)) {
@@ -40,10 +43,7 @@ bool TrimmedMoveFails(const NfpRing& rA, const NfpRing& rB, const TranslationVec
                 contact = true;
                 break;
             }
-    if (!contact) return true;
-    if (PolygonsOverlap(moved, rA, inner)) return true;
-    const bool covered = RingCoveredBy(moved, rA) || RingCoveredBy(rA, moved);
-    return inner ? !covered : covered;
+    return !contact || PolygonsOverlap(moved, rA, inner);
 }
 
 }  // namespace
@@ -125,38 +125,61 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
         }
     }
 
+    // A candidate made from the same points as an earlier one (several rules give the move along
+    // the same edge) meets the same pairs with the same outcome.
+    struct Outcome {
+        int code;
+        TranslationVector trimmed;  // InvalidNfpPoint as vector when not computed
+    };
+    thread_local std::vector<Outcome> outcomes;
+    outcomes.clear();
+    auto identical = [](const TranslationVector& l, const TranslationVector& r) {
+        auto same = [](const NfpPoint& a, const NfpPoint& b) { return a.x == b.x && a.y == b.y; };
+        return same(l.vector, r.vector) && same(l.edge.first, r.edge.first) && same(l.edge.second, r.edge.second);
+    };
+
     const NfpPoint origin{0.0, 0.0};
     int lastCode = 0;
-    for (const TranslationVector& v : candidates) {
-        const NfpPoint nE = Direction(v.edge.first, v.edge.second);
-        const bool alongEdge = NormalizeVector(v.vector) == nE;
-        std::optional<bool> trimmedFails;  // the trimmed-move test does not depend on the pair
-        TranslationVector trimmed;
-        trimmed.vector = InvalidNfpPoint;
-        int code = 0;
-        for (const EdgePair& pair : pairs) {
-            const Alignment side = GetAlignment(origin, nE, pair.first);
-            if (side == Alignment::On || side != GetAlignment(origin, nE, pair.second)) continue;
-            const LongDouble d1 = InnerAngle(nE, pair.first);
-            const LongDouble d2 = InnerAngle(nE, pair.second);
-            if (Equal(d1, d2)) {
-                if (!trimmedFails) {
-                    trimmed = ShortenTranslationVector(rA, rB, v);
-                    trimmedFails = TrimmedMoveFails(rA, rB, trimmed, inner);
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const TranslationVector& v = candidates[c];
+        std::size_t earlier = 0;
+        while (earlier < c && !identical(candidates[earlier], v)) ++earlier;
+        if (earlier < c) {
+            outcomes.push_back(outcomes[earlier]);
+        } else {
+            const NfpPoint nE = Direction(v.edge.first, v.edge.second);
+            const bool alongEdge = NormalizeVector(v.vector) == nE;
+            std::optional<bool> trimmedFails;  // the trimmed-move test does not depend on the pair
+            Outcome outcome{0, {}};
+            outcome.trimmed.vector = InvalidNfpPoint;
+            for (const EdgePair& pair : pairs) {
+                const Alignment side = GetAlignment(origin, nE, pair.first);
+                if (side == Alignment::On || side != GetAlignment(origin, nE, pair.second)) continue;
+                const LongDouble d1 = InnerAngle(nE, pair.first);
+                const LongDouble d2 = InnerAngle(nE, pair.second);
+                if (Equal(d1, d2)) {
+                    if (!trimmedFails) {
+                        outcome.trimmed = ShortenTranslationVector(rA, rB, v);
+                        trimmedFails = TrimmedMoveFails(rA, rB, outcome.trimmed, inner);
+                    }
+                    if (*trimmedFails) outcome.code = 1;
+                } else if (alongEdge) {
+                    if (d1 > kNfpTolerance && d2 > d1) outcome.code = 2;
+                } else if (d2 > 1e-4 && d1 - 1e-4 > d2 &&
+                           std::fabs(std::fabs(d2 - d1) - std::numbers::pi) > 1e-4) {
+                    outcome.code = 3;
                 }
-                if (*trimmedFails) code = 1;
-            } else if (alongEdge) {
-                if (d1 > kNfpTolerance && d2 > d1) code = 2;
-            } else if (d2 > 1e-4 && d1 - 1e-4 > d2 && std::fabs(std::fabs(d2 - d1) - std::numbers::pi) > 1e-4) {
-                code = 3;
+                if (outcome.code != 0) break;
             }
-            if (code != 0) break;
+            outcomes.push_back(outcome);
         }
-        if (code == 0) {
+        const Outcome& outcome = outcomes.back();
+        if (outcome.code == 0) {
             out.push_back(v);
-            if (shortened) shortened->push_back(trimmed);
-        } else
-            lastCode = code;
+            if (shortened) shortened->push_back(outcome.trimmed);
+        } else {
+            lastCode = outcome.code;
+        }
     }
     if (out.empty() && failWhenNone)
         throw NfpError("Error in Find_feasible_translation_vectors: " + std::to_string(lastCode));

@@ -57,9 +57,12 @@ bool IsPointOnBoundary(PointList points, const NfpPoint& p) {
 void IntersectPolygon(PointList self, PointList other, std::vector<Crossing>& out) {
     out.clear();
     const std::size_t n = self.size(), m = other.size();
+    const Box otherBox(other);
+    const NfpPoint low{otherBox.minX, otherBox.minY}, high{otherBox.maxX, otherBox.maxY};
     for (std::size_t i = 0; i < n; ++i) {
         const NfpPoint& a = self[i == 0 ? n - 1 : i - 1];
         const NfpPoint& b = self[i];
+        if (SegmentBoxesApart(a, b, low, high)) continue;  // no edge of the other comes near
         const std::size_t edgeStart = out.size();
         for (std::size_t j = 0; j < m; ++j) {
             const NfpPoint& c = other[j == 0 ? m - 1 : j - 1];
