@@ -24,6 +24,7 @@ bool LiesWhollyInside(const NPolygon& inner, const NPolygon& outer) {
 
 double NPolygon::SlideDistance(const NPolygon& fixed, const NPolygon& moving, const NPoint& direction, int mode) {
     const double t = GeometryTolerance;
+    if (fixed.points.empty() || moving.points.empty()) return 0.0;
     NPolygon copy(NPoint{}, moving.points);
     const NRect& box = copy.bounds;
     const NRect& fixedBox = fixed.bounds;

@@ -68,6 +68,8 @@ TEST(MergePolygons, Table) {
         {"notch on an edge, difference", {Box(0, 0, 10, 10), Box(2, 0, 4, 5)}, MergeDifference, 1, 8, 90},
         {"notch on an edge, union", {Box(0, 0, 10, 10), Box(2, 0, 4, 5)}, MergeUnion, 1, 4, 100},
         {"overlap along a common edge, same side", {Box(0, 0, 4, 2), Box(1, 0, 6, 1)}, MergeUnion, 1, 6, 10},
+        // Outlines that keep every edge stay whole loops; chained, a corner contact used to join them wrongly.
+        {"boxes touching at a corner", {Box(0, 3, 4, 6), Box(4, 1, 5, 3)}, MergeUnion, 2, 4, 14},
         {"row of three boxes", {Box(0, 0, 1, 1), Box(1, 0, 2, 1), Box(2, 0, 3, 1)}, MergeUnion, 1, 4, 3},
     };
     for (const MergeCase& c : cases) {

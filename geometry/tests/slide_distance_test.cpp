@@ -57,6 +57,10 @@ TEST(SlideDistance, Table) {
         {"U over a post", Box(4, 14, 6, 16), u, {0, 1}, 0, 12},
         {"inside a sheet towards +x", Box(0, 0, 100, 50), Box(10, 10, 20, 20), {1, 0}, 1, 80},
         {"inside a sheet towards -y", Box(0, 0, 100, 50), Box(10, 10, 20, 20), {0, -1}, 1, -10},
+        // One jump of the mover's height carries it past the slanted edge, wholly outside and with
+        // no crossing.
+        {"inside an outline with a slanted edge", {{-20, -35}, {40, 25}, {40, 40}, {-20, 40}},
+         {{0, 0}, {1, 0}, {11, 10}, {10, 10}}, {0, -1}, 1, -14},
     };
     for (const SlideCase& c : cases) {
         NPolygon fixed({}, c.fixed), moving({}, c.moving);
@@ -73,6 +77,9 @@ TEST(SlideDistance, Table) {
 TEST(SlideDistance, NoDirectionMovesNothing) {
     NPolygon a({}, Box(0, 0, 1, 1)), b({}, Box(2, 0, 3, 1));
     EXPECT_EQ(NPolygon::SlideDistance(a, b, {0.5, 0.5}, 0), 0.0);
+    NPolygon empty;
+    EXPECT_EQ(NPolygon::SlideDistance(a, empty, {1, 0}, 0), 0.0);
+    EXPECT_EQ(NPolygon::SlideDistance(empty, b, {1, 0}, 1), 0.0);
 }
 
 // Random outlines, star-shaped around a common height so that their cores must meet.
