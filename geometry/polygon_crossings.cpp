@@ -7,19 +7,20 @@
 namespace nesting {
 namespace {
 
-// Appends crossings to the output; one equal to the last entry already there replaces it.
-void AppendReplacingEqual(std::vector<IntersectionPoint>& out, const std::vector<IntersectionPoint>& found) {
-    for (const IntersectionPoint& c : found) {
-        if (!out.empty() && out.back().point == c.point) out.back() = c;
-        else out.push_back(c);
+// Sorts the crossings appended from begin on by distance from a point, then folds each into the
+// entry before it when the two are equal (the later one replaces the earlier).
+void SortAndFold(std::vector<IntersectionPoint>& out, std::size_t begin, const NPoint& from) {
+    if (out.size() - begin > 1)
+        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end(),
+                         [&](const IntersectionPoint& l, const IntersectionPoint& r) {
+                             return SquaredDistance(l.point, from) < SquaredDistance(r.point, from);
+                         });
+    std::size_t kept = begin;
+    for (std::size_t r = begin; r < out.size(); ++r) {
+        if (kept > 0 && out[kept - 1].point == out[r].point) out[kept - 1] = out[r];
+        else out[kept++] = out[r];
     }
-}
-
-void SortFrom(std::vector<IntersectionPoint>& list, const NPoint& from) {
-    if (list.size() < 2) return;
-    std::stable_sort(list.begin(), list.end(), [&](const IntersectionPoint& l, const IntersectionPoint& r) {
-        return SquaredDistance(l.point, from) < SquaredDistance(r.point, from);
-    });
+    out.resize(kept);
 }
 
 }  // namespace
@@ -50,21 +51,19 @@ bool NPolygon::IntersectPolygon(const NPolygon& other, std::vector<IntersectionP
     if (n == 0 || m == 0 || !bounds.Intersects(other.bounds)) return false;
     const std::vector<NPoint>& q = other.points;
     bool any = false;
-    std::vector<IntersectionPoint> edge;
     for (std::size_t i = 0; i < n; ++i) {
         const NPoint& p0 = points[i == 0 ? n - 1 : i - 1];
         const NPoint& p1 = points[i];
-        edge.clear();
+        const std::size_t begin = out.size();
         for (std::size_t j = 0; j < m; ++j) {
             const NPoint& q0 = q[j == 0 ? m - 1 : j - 1];
             NPoint x;
             if (SegmentsIntersect(p0, p1, q0, q[j]) && LineIntersection(p0, p1, q0, q[j], x))
-                edge.push_back({x, x == p1 ? (i + 1) % n : i, j});
+                out.push_back({x, x == p1 ? (i + 1) % n : i, j});
         }
-        if (edge.empty()) continue;
+        if (out.size() == begin) continue;
         any = true;
-        SortFrom(edge, p0);
-        AppendReplacingEqual(out, edge);
+        SortAndFold(out, begin, p0);
     }
     return any;
 }
@@ -73,21 +72,19 @@ bool NPolygon::SelfIntersections(std::vector<IntersectionPoint>& out) const {
     const std::size_t n = points.size();
     if (n == 0) return false;
     bool any = false;
-    std::vector<IntersectionPoint> edge;
     for (std::size_t a = 0; a + 1 < n; ++a) {
         const NPoint& a0 = points[a == 0 ? n - 1 : a - 1];
         const NPoint& a1 = points[a];
-        edge.clear();
+        const std::size_t begin = out.size();
         for (std::size_t j = a + 1; j < n; ++j) {
             NPoint x;
             if (SegmentsIntersect(a0, a1, points[j - 1], points[j]) &&
                 LineIntersection(a0, a1, points[j - 1], points[j], x) && !(x == a1))
-                edge.push_back({x, a, j});
+                out.push_back({x, a, j});
         }
-        if (edge.empty()) continue;
+        if (out.size() == begin) continue;
         any = true;
-        SortFrom(edge, a0);
-        AppendReplacingEqual(out, edge);
+        SortAndFold(out, begin, a0);
     }
     return any;
 }

@@ -29,7 +29,9 @@ bool NPolygon::Overlaps(const NPolygon& other, bool boundaryResult) const {
     // An identical outline overlaps, wherever its list starts: all its crossings are vertices and
     // every test point would lie on the other outline.
     if (SameOutline(points, other.points)) return true;
-    std::vector<IntersectionPoint> crossings;
+    // Placement and sliding call this in tight loops: the crossings reuse one buffer per thread.
+    thread_local std::vector<IntersectionPoint> crossings;
+    crossings.clear();
     IntersectPolygon(other, crossings);
     const std::size_t c = crossings.size();
     if (c < 2) return false;
