@@ -2,10 +2,10 @@
 // The 160-byte block of a part's persistent parameters, stored in its state block after the base block.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace nesting {
 
-#pragma pack(push, 1)
 struct FigureParams {
     double thickness;         // mm; 0 fits any sheet
     double scaleNumerator;    // a of the part's scale a:b
@@ -18,9 +18,10 @@ struct FigureParams {
     std::uint8_t convex;      // first offset contour is convex
     std::uint8_t spare1[6];
 };
-#pragma pack(pop)
 
+// No padding: the doubles come first, then bytes only.
 static_assert(sizeof(FigureParams) == 160);
+static_assert(std::is_standard_layout_v<FigureParams> && std::is_trivially_copyable_v<FigureParams>);
 static_assert(offsetof(FigureParams, thickness) == 0);
 static_assert(offsetof(FigureParams, scaleNumerator) == 8);
 static_assert(offsetof(FigureParams, scaleDenominator) == 16);

@@ -3,6 +3,7 @@
 // and the two kinds that tell objects apart: the model's own and the one tagged on the host twin.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace nesting {
 
@@ -15,7 +16,6 @@ enum class ObjectKind : std::int32_t {
     Waste = 5,
 };
 
-#pragma pack(push, 1)
 struct ObjectParams {
     std::uint8_t reserved0[32];
     std::int32_t kind;          // ObjectKind
@@ -23,9 +23,11 @@ struct ObjectParams {
     std::uint8_t mirrored;      // mirrored and half-turned to be paired with its own mirror image
     std::uint8_t reserved2[7];
 };
-#pragma pack(pop)
 
+// Laid out without padding by the members' own alignment, so no packing is needed and the fields
+// stay aligned inside the model objects that derive from the block.
 static_assert(sizeof(ObjectParams) == 64);
+static_assert(std::is_standard_layout_v<ObjectParams> && std::is_trivially_copyable_v<ObjectParams>);
 static_assert(offsetof(ObjectParams, kind) == 32);
 static_assert(offsetof(ObjectParams, mirrored) == 56);
 

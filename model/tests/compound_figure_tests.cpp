@@ -160,8 +160,8 @@ TEST(CompoundFigure, ExportCopiesGoThroughEachChildPlacedByTheCompound) {
     p.compound->CopyTexts(copies);
     for (const FakeTwin& child : {p.firstTwin, p.secondTwin}) {
         ASSERT_EQ(child->copyTargets.size(), 2u);
-        EXPECT_EQ(child->copyTargets[0], p.group);
-        EXPECT_EQ(child->copyTargets[1], p.group);
+        EXPECT_EQ(child->copyTargets[0], p.group.get());
+        EXPECT_EQ(child->copyTargets[1], p.group.get());
     }
     EXPECT_TRUE(p.group->copyTargets.empty());
 }

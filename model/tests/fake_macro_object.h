@@ -134,11 +134,11 @@ public:
     }
     void CopyContents(const NestingMacroObjectPtr& target, std::vector<ComPtr<IHostDrawingObject>>&, bool,
                       bool) override {
-        copyTargets.push_back(target);
+        copyTargets.push_back(target.get());
     }
     void CopyTextsFrom(const NestingMacroObjectPtr& target, const std::vector<double>& heights,
                        std::vector<ComPtr<IHostDrawingObject>>&) override {
-        copyTargets.push_back(target);
+        copyTargets.push_back(target.get());
         SetTextHeights(heights, false, false);
     }
     void SetLength(double value) override { length = value; }
@@ -173,7 +173,7 @@ public:
     std::vector<NPoint> anchors;
     std::u16string labelText;
     std::vector<std::shared_ptr<FakeMacroObject>> children;
-    std::vector<NestingMacroObjectPtr> copyTargets;
+    std::vector<const INestingMacroObject*> copyTargets;  // raw: a child holding its group would be a cycle
     double length = 0.0, width = 0.0;
     std::map<std::u16string, double> numbers;
     std::u16string materialProperty;
