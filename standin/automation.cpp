@@ -71,20 +71,26 @@ Variant ObjectList(const std::vector<std::uint32_t>& refs) {
 
 namespace {
 
-void AppendReference(IUnknown* object, std::vector<std::uint32_t>& out) {
-    if (!object) return;
+// The reference behind an object; 0 for null or an object that names none.
+std::uint32_t ReferenceOf(IUnknown* object) {
+    if (!object) return 0;
     ComPtr<IHostObjectReference> reference;
-    if (FAILED(object->QueryInterface(IidOf<IHostObjectReference>(), reference.PutVoid())) || !reference) return;
+    if (FAILED(object->QueryInterface(IidOf<IHostObjectReference>(), reference.PutVoid())) || !reference) return 0;
     ULONG ref = 0;
-    if (SUCCEEDED(reference->GetReference(&ref)) && ref) out.push_back(ref);
+    return SUCCEEDED(reference->GetReference(&ref)) ? ref : 0;
+}
+
+void AppendReference(IUnknown* object, std::vector<std::uint32_t>& out, bool keepEmpty) {
+    const std::uint32_t ref = ReferenceOf(object);
+    if (ref || keepEmpty) out.push_back(ref);
 }
 
 }  // namespace
 
-std::vector<std::uint32_t> ReferencesIn(const VARIANT& objects) {
+std::vector<std::uint32_t> ReferencesIn(const VARIANT& objects, bool keepEmpty) {
     std::vector<std::uint32_t> refs;
     if (objects.vt == VT_DISPATCH || objects.vt == VT_UNKNOWN) {
-        AppendReference(objects.punkVal, refs);
+        AppendReference(objects.punkVal, refs, keepEmpty);
         return refs;
     }
     const bool isArray = objects.vt == (VT_ARRAY | VT_DISPATCH) || objects.vt == (VT_ARRAY | VT_UNKNOWN);
@@ -92,7 +98,7 @@ std::vector<std::uint32_t> ReferencesIn(const VARIANT& objects) {
     void* data = nullptr;
     if (FAILED(SafeArrayAccessData(objects.parray, &data))) return refs;
     auto* elements = static_cast<IUnknown**>(data);
-    for (ULONG i = 0; i < objects.parray->rgsabound[0].cElements; ++i) AppendReference(elements[i], refs);
+    for (ULONG i = 0; i < objects.parray->rgsabound[0].cElements; ++i) AppendReference(elements[i], refs, keepEmpty);
     SafeArrayUnaccessData(objects.parray);
     return refs;
 }

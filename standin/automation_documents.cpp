@@ -238,7 +238,8 @@ public:
         STANDIN_CHECK("IHostSelectionManager::Select");
         Document* document = DocumentOf(id_);
         if (!document) return Closed();
-        for (std::uint32_t ref : ReferencesIn(objects)) {
+        Host().lastSelectionRequest = ReferencesIn(objects, true);
+        for (std::uint32_t ref : Host().lastSelectionRequest) {
             auto& selection = document->selection;
             if (document->Find(ref) && std::find(selection.begin(), selection.end(), ref) == selection.end())
                 selection.push_back(ref);

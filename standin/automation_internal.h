@@ -69,8 +69,8 @@ ComPtr<IUnknown> ObjectInterface(std::uint32_t ref);
 // VT_EMPTY for none, VT_DISPATCH for one, else VT_ARRAY | VT_DISPATCH.
 Variant ObjectList(const std::vector<std::uint32_t>& refs);
 // The references of the objects in a VARIANT (one object or an array of them); entries that are
-// null or name no host object are passed over.
-std::vector<std::uint32_t> ReferencesIn(const VARIANT& objects);
+// null or name no host object are passed over, or given as 0 when keepEmpty is set.
+std::vector<std::uint32_t> ReferencesIn(const VARIANT& objects, bool keepEmpty = false);
 
 // Where a container (a view, or a macro object) holds its objects.
 struct ContainerPlace {

@@ -37,6 +37,7 @@ void HostState::Reset() {
     hasEditState = true;
     editState = 0;
     processActive = false;
+    lastSelectionRequest.clear();
     equidistantOnWrongSide = false;
 }
 

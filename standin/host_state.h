@@ -120,6 +120,9 @@ public:
     // The process bracket.
     bool processActive = false;
 
+    // The entries of the last selection request, in order; 0 for an empty entry.
+    std::vector<std::uint32_t> lastSelectionRequest;
+
     // Test switch: equidistants come out on the side opposite to the one their record names.
     bool equidistantOnWrongSide = false;
 

@@ -97,6 +97,7 @@ TEST_F(LibraryServices, SelectMacroObjectsPassesOverReferencesOfNoMacroObject) {
     const std::uint32_t line = AddLine();
     const std::uint32_t b = AddMacro(103);
     SelectMacroObjects({a, line, b, 0});
+    EXPECT_EQ(Host().lastSelectionRequest, (std::vector<std::uint32_t>{a, 0, b, 0})) << "empty entries in place";
     EXPECT_EQ(Selection(), (std::vector<std::uint32_t>{a, b}));
     SelectMacroObjects({a});
     EXPECT_EQ(Selection().size(), 2u) << "selecting again adds nothing";
