@@ -264,3 +264,118 @@ TEST_F(GeometryServices, InwardOffsetPinchesIntoSeveralLoops) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace standin;
+
+class BoundaryAtPoint : public testing::Test {
+protected:
+    void SetUp() override {
+        Host().Reset();
+        Host().NewDrawing();
+    }
+    Document& Drawing() { return *Host().ActiveDocument(); }
+    void Square(double x0, double y0, double size) {
+        const Point p[] = {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
+        for (int i = 0; i < 4; ++i) Host2D::DrawLineSegment(p[i].x, p[i].y, p[(i + 1) % 4].x, p[(i + 1) % 4].y, 1);
+    }
+    // Area of the boundary's loops, islands subtracted, and the number of loops.
+    std::pair<double, std::size_t> Region(std::uint32_t group) {
+        std::vector<CurvePiece> pieces;
+        for (std::uint32_t ref : static_cast<GroupObject*>(Drawing().Find(group))->members) {
+            const Object* member = Drawing().Find(ref);
+            EXPECT_EQ(member->layer, 0);
+            EXPECT_EQ(member->parent, 0u) << "drawn in the view";
+            const auto more = ElementaryPieces(Drawing(), *member);
+            pieces.insert(pieces.end(), more.begin(), more.end());
+        }
+        const auto loops = ChainPieces(pieces, 1e-6);
+        double total = 0.0;
+        for (const auto& loop : loops) {
+            EXPECT_TRUE(loop.closed);
+            total += SignedArea(loop.pieces);
+        }
+        return {total, loops.size()};
+    }
+};
+
+TEST_F(BoundaryAtPoint, NestedSquaresGiveTheRingAroundThePoint) {
+    Square(0, 0, 100);
+    Square(20, 20, 60);
+    Square(40, 40, 20);
+    struct Case {
+        Point at;
+        double area;
+        std::size_t loops;
+    };
+    for (const Case& c : {Case{{10, 50}, 10000 - 3600, 2}, Case{{30, 50}, 3600 - 400, 2}, Case{{50, 50}, 400, 1}}) {
+        const std::uint32_t group = Host2D::BuildBoundaryAtPoint(0, c.at.x, c.at.y, 0);
+        ASSERT_NE(group, 0u) << c.at.x;
+        const auto [area, loops] = Region(group);
+        EXPECT_NEAR(area, c.area, 1e-6) << c.at.x << ": islands run the other way";
+        EXPECT_EQ(loops, c.loops) << c.at.x;
+        Host2D::DeleteObject(group);
+    }
+    EXPECT_EQ(Host2D::BuildBoundaryAtPoint(0, 150, 50, 0), 0u) << "outside every region";
+    EXPECT_EQ(Drawing().ViewObjects(0).size(), 12u) << "the boundaries went with their groups";
+}
+
+TEST_F(BoundaryAtPoint, CrossingCurvesMacroContentsAndIslandsOfArcs) {
+    // A square cut by a line, a circle island in the upper half, and a macro object holding a
+    // square placed in the lower half; a text is no boundary.
+    Square(0, 0, 100);
+    Host2D::DrawLineSegment(-10, 50, 110, 50, 1);
+    auto circle = std::make_unique<CircleObject>();
+    circle->centre = {30, 75};
+    circle->radius = 10;
+    Host().AddObject(std::move(circle));
+    auto text = std::make_unique<TextObject>();
+    text->anchor = {70, 70};
+    text->lines = {{TextItem{u"label", 20}}};
+    Host().AddObject(std::move(text));
+    auto macro = std::make_unique<MacroObject>();
+    macro->x = 60;
+    macro->y = 10;
+    macro->angle = 90;
+    const std::uint32_t macroRef = Host().AddObject(std::move(macro));
+    const Point p[] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+    for (int i = 0; i < 4; ++i) {
+        auto line = std::make_unique<LineObject>();
+        line->p1 = p[i];
+        line->p2 = p[(i + 1) % 4];
+        Host().AddObjectTo(Drawing(), 0, macroRef, std::move(line));
+    }
+    const double pi = std::acos(-1.0);
+    struct Case {
+        Point at;
+        double area;
+        std::size_t loops;
+    };
+    for (const Case& c : {Case{{80, 80}, 5000 - pi * 100, 2}, Case{{30, 75}, pi * 100, 1}, Case{{90, 20}, 5000 - 400, 2},
+                          Case{{50, 20}, 400, 1}}) {
+        const std::uint32_t group = Host2D::BuildBoundaryAtPoint(0, c.at.x, c.at.y, 0);
+        ASSERT_NE(group, 0u) << c.at.x << " " << c.at.y;
+        const auto [area, loops] = Region(group);
+        EXPECT_NEAR(area, c.area, 1e-6) << c.at.x << " " << c.at.y;
+        EXPECT_EQ(loops, c.loops) << c.at.x << " " << c.at.y;
+        Host2D::DeleteObject(group);
+    }
+}
+
+TEST_F(BoundaryAtPoint, ReportsInLayoutSheetCoordinates) {
+    View& view = Drawing().CurrentView();
+    view.x = 100;
+    view.y = 100;
+    view.scale = 0.5;
+    Square(0, 0, 100);
+    const std::uint32_t group = Host2D::BuildBoundaryAtPoint(0, 50, 50, 0);
+    ASSERT_NE(group, 0u);
+    double box[4] = {};
+    ASSERT_TRUE(Host2D::GetBoundingRect(group, box));
+    EXPECT_NEAR(box[0], 100, 1e-9);
+    EXPECT_NEAR(box[2], 150, 1e-9);
+    EXPECT_NEAR(Region(group).first, 2500, 1e-6);
+}
+
+}  // namespace
