@@ -8,6 +8,7 @@
 #include "placement/nfp/start_search.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace libnfporb {
 namespace {
@@ -22,6 +23,8 @@ double SignedArea(const NfpRing& ring) {
 // The ring closed, without repeated neighbours (kernel tolerance), unmarked and turning the asked
 // way; the first point stays first. Empty when fewer than 3 distinct vertices or no area remain.
 NfpRing Prepared(const NfpRing& ring, bool counterClockwise) {
+    for (const NfpPoint& p : ring)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) throw NfpError("Outline with a coordinate that is not a number");
     NfpRing out;
     out.reserve(ring.size() + 1);
     for (const NfpPoint& p : ring)

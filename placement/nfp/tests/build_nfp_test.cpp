@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace libnfporb::testing {
 namespace {
@@ -100,6 +101,9 @@ TEST(BuildNfp, DegenerateOutlinesRaise) {
         EXPECT_THROW(BuildNfp(bad, square), NfpError);
         EXPECT_THROW(BuildNfp(square, bad), NfpError);
     }
+    const double nan = std::nan("");
+    EXPECT_THROW(BuildNfp({MakeRing({{0, 0}, {5, 0}, {5, nan}}), {}}, square), NfpError);
+    EXPECT_THROW(BuildNfp(square, {MakeRing({{0, 0}, {std::numeric_limits<double>::infinity(), 0}, {5, 5}}), {}}), NfpError);
     // A hole without area is no hole.
     NfpPolygon withFlatHole = square;
     withFlatHole.holes.push_back(MakeRing({{2, 2}, {4, 2}, {6, 2}}));
