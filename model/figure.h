@@ -59,6 +59,14 @@ public:
     virtual void RedrawFill();
     virtual void RemoveFill();
 
+    // The first reading of a new part's twin: name, label heights, then as ReadContoursFromHost.
+    void ReadFromHost();
+    // Contours, box, area, cut length and fill read again; a host object without an outline is
+    // removed (unless kept) and the part drops its twin.
+    void ReadContoursFromHost();
+    // Builds the offset and hull contours once: from a same-shape part when one is given, else by
+    // closing narrow necks of the outline and growing it by half the gap through the host.
+    void BuildOffsetContours(double neckWidth, double gapBetweenParts, const FigurePtr& sameShape);
     void CopyOffsetsFrom(const Figure& other);
     void ClearOffsetContours();
     bool SameContours(const Figure& other) const;
