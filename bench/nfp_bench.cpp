@@ -70,24 +70,30 @@ NfpRing Star(int n, double outer, double inner, double turn) {
     return MakeRing(points);
 }
 
-Pair StarPair(int n) { return {{Star(n, 100.0, 80.0, 0.0), {}}, {Star(n, 40.0, 30.0, 0.1), {}}}; }
+// Growth with the vertex count n: two convex n-gons, and a star of n vertices (non-convex) with a
+// small square. (Two stars give no-fit polygons of about n * n / 8 vertices, beyond the orbit's step
+// limit from 32 vertices on.)
+Pair GrowthPair(int n, bool star) {
+    if (star) return {{Star(n, 100.0, 90.0, 0.0), {}}, {Star(4, 10.0, 10.0, 0.3), {}}};
+    return {{Star(n, 100.0, 100.0, 0.0), {}}, {Star(n, 30.0, 30.0, 0.1), {}}};
+}
 
 void BM_OrbitByVertexCount(benchmark::State& state) {
-    const Pair pair = StarPair(static_cast<int>(state.range(0)));
+    const Pair pair = GrowthPair(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(BuildNfp(pair.A, pair.B));
-    state.SetComplexityN(state.range(0));
+    state.SetLabel(state.range(1) != 0 ? "star and square" : "convex n-gons");
 }
 
 void BM_ClipperByVertexCount(benchmark::State& state) {
-    const Pair pair = StarPair(static_cast<int>(state.range(0)));
+    const Pair pair = GrowthPair(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(Oracle(pair.A, pair.B.outer));
-    state.SetComplexityN(state.range(0));
+    state.SetLabel(state.range(1) != 0 ? "star and square" : "convex n-gons");
 }
 
 BENCHMARK(BM_OrbitInstance)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipperInstance)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OrbitByVertexCount)->RangeMultiplier(2)->Range(8, 128)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_ClipperByVertexCount)->RangeMultiplier(2)->Range(8, 128)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_OrbitByVertexCount)->ArgsProduct({{8, 16, 32, 64, 128, 256}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClipperByVertexCount)->ArgsProduct({{8, 16, 32, 64, 128, 256}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
