@@ -9,8 +9,6 @@ namespace nesting {
 
 namespace {
 
-constexpr std::size_t kFixedSize = sizeof(ObjectParams) + sizeof(FigureParams) + 4 * sizeof(std::int32_t);
-constexpr std::size_t kTrailingSize = 3 * sizeof(std::int32_t);
 
 std::size_t PolygonCount(const PartStateBlob& blob) {
     return blob.outerContours.size() + blob.offsetContours.size() + blob.hullContours.size();
@@ -27,7 +25,7 @@ std::size_t PointCount(const std::vector<NPolygonPtr>& list) {
 std::size_t PartStateBlobSize(const PartStateBlob& blob) {
     const std::size_t points =
         PointCount(blob.outerContours) + PointCount(blob.offsetContours) + PointCount(blob.hullContours);
-    return kFixedSize + kTrailingSize + 8 * PolygonCount(blob) + 16 * points + 8 * blob.labelHeights.size();
+    return kEmptyPartBlobSize + 8 * PolygonCount(blob) + 16 * points + 8 * blob.labelHeights.size();
 }
 
 std::vector<std::uint8_t> WritePartStateBlob(const PartStateBlob& blob) {

@@ -13,6 +13,16 @@
 
 namespace nesting {
 
+// Fixed offsets of the part block; the contour lists follow the label heights.
+inline constexpr std::size_t kPartBlobFigureParamsOffset = 64;
+inline constexpr std::size_t kPartBlobHeightCountOffset = 224;
+inline constexpr std::size_t kPartBlobHeightsOffset = 228;
+static_assert(kPartBlobFigureParamsOffset == sizeof(ObjectParams));
+static_assert(kPartBlobHeightCountOffset == kPartBlobFigureParamsOffset + sizeof(FigureParams));
+// The smallest block: both parameter blocks, four zero counts and the 12 trailing zero bytes.
+inline constexpr std::size_t kEmptyPartBlobSize = 252;
+static_assert(kEmptyPartBlobSize == kPartBlobHeightsOffset + 3 * 4 + 12);
+
 struct PartStateBlob {
     ObjectParams objectParams{};
     FigureParams figureParams{};
