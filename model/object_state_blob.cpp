@@ -9,7 +9,6 @@ namespace nesting {
 
 namespace {
 
-
 std::size_t PolygonCount(const PartStateBlob& blob) {
     return blob.outerContours.size() + blob.offsetContours.size() + blob.hullContours.size();
 }
