@@ -159,6 +159,17 @@ TEST_F(SheetTest, RemovingDeletesTheLastLayoutSheetButNeverTheOnlyOne) {
     EXPECT_EQ(twin->deleteCalls, 0) << "the sheet's macro object itself stays";
 }
 
+TEST_F(SheetTest, OutlineIsDrawnAsLinesOfTheSheetStyle) {
+    sheet->DrawOutline();  // no outline yet: nothing
+    standin::Document& drawing = *standin::Host().ActiveDocument();
+    EXPECT_TRUE(drawing.ViewObjects(view).empty());
+    sheet->ReadFromHost();
+    sheet->DrawOutline();
+    const std::vector<standin::Object*> lines = drawing.ViewObjects(view);
+    ASSERT_EQ(lines.size(), 4u);
+    for (const standin::Object* line : lines) EXPECT_EQ(line->style, 4);
+}
+
 TEST_F(SheetTest, MoveShiftsTwinAndOutline) {
     sheet->ReadFromHost();
     sheet->Move(10, 5);
