@@ -76,8 +76,8 @@ TEST(MergePolygons, Table) {
         std::vector<NPolygonPtr> out;
         const std::vector<NPolygonPtr> input = Polygons(c.input);
         EXPECT_TRUE(MergePolygons(input, c.rule, out)) << c.name;
-        ASSERT_EQ(out.size(), c.outlines) << c.name;
-        if (c.firstPoints) {
+        EXPECT_EQ(out.size(), c.outlines) << c.name;
+        if (c.firstPoints && !out.empty()) {
             EXPECT_EQ(out[0]->points.size(), c.firstPoints) << c.name;
         }
         EXPECT_NEAR(testing::EvenOddArea(out), c.area, 1e-6) << c.name;

@@ -1,5 +1,6 @@
 #include "geometry/npolygon.h"
 #include "outline_generators.h"
+#include "standin/automation.h"
 #include "standin/host_state.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,17 @@ TEST_F(NPolygonDisplay, DrawAndEraseExactlyTheirLines) {
     NPolygon none;
     none.Draw(1);
     EXPECT_TRUE(none.drawnLines.empty());
+}
+
+TEST_F(NPolygonDisplay, ShowPointsInAHostMessageBox) {
+    NPolygon r({}, {{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+    const ComPtr<IHostApplication> application = standin::Application();
+    standin::Host().messageBoxes().clear();
+    r.GrowRectangle(application.Get(), 1);
+    ASSERT_EQ(standin::Host().messageBoxes().size(), 2u);  // before and after
+    EXPECT_EQ(standin::Host().messageBoxes()[0].text,
+              u"count=4\n(0.00000 0.00000) (2.00000 0.00000) (2.00000 1.00000) (0.00000 1.00000) ");
+    EXPECT_EQ(standin::Host().messageBoxes()[1].text.substr(0, 28), u"count=4\n(-1.00000 -1.00000) ");
 }
 
 TEST(NPolygonDebugText, ListsThePoints) {
