@@ -1,6 +1,7 @@
 // Host2D calls on drawing objects by reference.
 #include "host/access/host2d_objects.h"
 
+#include "standin/curve_pieces.h"
 #include "standin/host_state.h"
 
 using namespace standin;
@@ -17,7 +18,18 @@ namespace {
 // Maps an object and what it holds in its container's frame; a macro object's contents keep their
 // own coordinates (its placement moves), a group's members move with it.
 void TransformTree(Document& document, Object& object, const Affine& m) {
-    object.Transform(m);
+    if (object.sheetFrame) {
+        // Made by the geometry services, it keeps layout-sheet coordinates: the map, given in its
+        // view's own coordinates, is carried over to the sheet.
+        const View* view = document.FindView(object.view);
+        const Affine toSheet = view ? Affine{view->scale, 0, 0, view->scale, view->x, view->y} : Affine{};
+        const Affine fromSheet = view ? Affine{1 / view->scale, 0, 0, 1 / view->scale, -view->x / view->scale,
+                                               -view->y / view->scale}
+                                      : Affine{};
+        object.Transform(Compose(toSheet, Compose(m, fromSheet)));
+    } else {
+        object.Transform(m);
+    }
     if (auto* group = dynamic_cast<GroupObject*>(&object))
         for (std::uint32_t member : group->members)
             if (Object* o = document.Find(member)) TransformTree(document, *o, m);

@@ -2,6 +2,9 @@
 // bounding rectangles (arcs by their true extent), areas and equidistants against analytic results,
 // all in layout-sheet coordinates.
 #include "host/access/host2d.h"
+#include "host/access/host_curves.h"
+#include "platform/com_error.h"
+#include "platform/com_ptr.h"
 #include "standin/curve_pieces.h"
 #include "standin/host_state.h"
 
@@ -376,6 +379,62 @@ TEST_F(BoundaryAtPoint, ReportsInLayoutSheetCoordinates) {
     EXPECT_NEAR(box[0], 100, 1e-9);
     EXPECT_NEAR(box[2], 150, 1e-9);
     EXPECT_NEAR(Region(group).first, 2500, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace standin;
+
+TEST(ServiceObjects, MoveInTheirViewsOwnUnitsThoughTheyKeepSheetCoordinates) {
+    Host().Reset();
+    Document& drawing = Host().NewDrawing();
+    View& view = drawing.CurrentView();
+    view.x = 100;
+    view.y = 100;
+    view.scale = 0.5;
+    for (int i = 0; i < 4; ++i) {
+        const double x[] = {0, 100, 100, 0};
+        const double y[] = {0, 0, 100, 100};
+        Host2D::DrawLineSegment(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], 1);
+    }
+    const std::uint32_t group = Host2D::BuildBoundaryAtPoint(0, 50, 50, 0);
+    ASSERT_NE(group, 0u);
+    ASSERT_TRUE(Host2D::MoveObject(group, 20, 0));
+    double box[4] = {};
+    ASSERT_TRUE(Host2D::GetBoundingRect(group, box));
+    EXPECT_NEAR(box[0], 110, 1e-9) << "20 in the view is 10 on the sheet";
+    EXPECT_NEAR(box[2], 160, 1e-9);
+}
+
+TEST(ServiceObjects, CurveParametersRunOverTheApproximationPieces) {
+    Host().Reset();
+    Document& drawing = Host().NewDrawing();
+    drawing.CurrentView().x = 10;
+    auto polyline = std::make_unique<PolylineObject>();
+    polyline->vertices = {{0, 0}, {100, 0}, {100, 50}};
+    polyline->bulges = {0, 1};
+    const std::uint32_t ref = Host().AddObject(std::move(polyline));
+    ComPtr<IHostCurve> curve(Host2D::GetObjectInterface(ref, 0));
+    ASSERT_TRUE(curve);
+    VARIANT_BOOL closed = VARIANT_TRUE;
+    ThrowIfFailed(curve->IsClosed(&closed));
+    EXPECT_EQ(closed, VARIANT_FALSE);
+    ComPtr<IHostCurveMath> math;
+    ThrowIfFailed(curve->GetCurveMath(math.Put()));
+    double low = -1, high = -1, x = 0, y = 0;
+    ThrowIfFailed(math->GetParamMin(&low));
+    ThrowIfFailed(math->GetParamMax(&high));
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 2);
+    ThrowIfFailed(math->GetPoint(high, &x, &y));
+    EXPECT_NEAR(x, 110, 1e-9) << "layout-sheet coordinates, as the approximation pieces";
+    EXPECT_NEAR(y, 50, 1e-9);
+    ThrowIfFailed(math->GetPoint(1.5, &x, &y));
+    EXPECT_NEAR(x, 135, 1e-9) << "halfway round the bulge";
+    EXPECT_NEAR(y, 25, 1e-9);
+    EXPECT_TRUE(FAILED(math->GetPoint(2.5, &x, &y)));
 }
 
 }  // namespace
