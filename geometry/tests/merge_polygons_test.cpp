@@ -70,6 +70,9 @@ TEST(MergePolygons, Table) {
         {"overlap along a common edge, same side", {Box(0, 0, 4, 2), Box(1, 0, 6, 1)}, MergeUnion, 1, 6, 10},
         // Outlines that keep every edge stay whole loops; chained, a corner contact used to join them wrongly.
         {"boxes touching at a corner", {Box(0, 3, 4, 6), Box(4, 1, 5, 3)}, MergeUnion, 2, 4, 14},
+        // The union's hole is a further outline of the output.
+        {"frame of four boxes around a hole", {Box(0, 0, 3, 1), Box(2, 0, 3, 3), Box(0, 2, 3, 3), Box(0, 0, 1, 3)},
+         MergeUnion, 2, 0, 8},
         {"row of three boxes", {Box(0, 0, 1, 1), Box(1, 0, 2, 1), Box(2, 0, 3, 1)}, MergeUnion, 1, 4, 3},
     };
     for (const MergeCase& c : cases) {
