@@ -54,7 +54,7 @@ TEST(IsPointInPolygon, TableFromEveryStartVertex) {
     }
 }
 
-// The spec's inside case, listed from (12, 5): the run along the ray wraps past the start.
+// The run-along-the-ray outline listed from (12, 5): the run wraps past the start.
 TEST(IsPointInPolygon, RunAlongRayThroughTheStartVertex) {
     EXPECT_TRUE(IsPointInPolygon({{12, 5}, {12, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 5}}, {2, 5}, false));
 }

@@ -43,9 +43,8 @@ TEST(SlideDistance, Table) {
     const Points square = Box(0, 0, 10, 10);
     const Points u{{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {2, 2}, {2, 10}, {0, 10}};  // opens upwards
     const SlideCase cases[] = {
-        // The spec value 20 - 1e-4 is not what the bisection gives: Overlaps does not see a
-        // penetration below the tolerance, so the contact is checked as a property, with the distance
-        // within 2e-4.
+        // Overlaps does not see a penetration below the tolerance, so the bisection settles within
+        // about 1e-4 of the contact rather than 1e-4 short of it: the contact is checked as a property.
         {"square against square", Box(30, 0, 40, 10), square, {1, 0}, 0, 20},
         {"towards -x", Box(-25, 2, -15, 8), square, {-1, 0}, 0, -15},
         {"towards +y", Box(3, 12, 5, 30), square, {0, 1}, 0, 2},
