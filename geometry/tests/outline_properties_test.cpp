@@ -22,6 +22,12 @@ std::vector<Points> GeneratedOutlines(std::mt19937& rng) {
         outlines.push_back(testing::Rotated(star, angle(rng), {3, -2}));
     }
     for (int i = 0; i < 30; ++i) outlines.push_back(testing::HistogramOutline(rng, 3 + i % 9, 6));
+    // Repeated vertices: every fifth outline lists two of its vertices twice.
+    for (std::size_t i = 0; i < outlines.size(); i += 5) {
+        Points& p = outlines[i];
+        p.insert(p.begin() + static_cast<std::ptrdiff_t>(p.size() / 2), p[p.size() / 2]);
+        p.insert(p.begin() + 1, p[1]);
+    }
     // Non-convex fixtures whose winding a probe line misjudges.
     outlines.push_back({{-8, 22}, {-8, 8}, {-30, 8}, {-30, 0}, {0, 0}, {0, 30}, {-30, 30}, {-30, 22}});  // C
     outlines.push_back({{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {2, 2}, {2, 10}, {0, 10}});          // U
