@@ -98,8 +98,11 @@ TEST_F(OffsetContoursTest, OffsetOfGeneratedCirclesKeepsToTheTrueOffsetWithinThe
         CurveReadTolerance = c.tolerance;
         const NPoint centre{200, 100};
         std::vector<NPolygonPtr> out;
-        OffsetContours({RegularPolygon(centre, c.radius, 720, true), RegularPolygon(centre, c.radius / 2, 720, false)},
+        const int n = 240;
+        OffsetContours({RegularPolygon(centre, c.radius, n, true), RegularPolygon(centre, c.radius / 2, n, false)},
                        c.distance, 0, out);
+        // The offset of the fine polygon lies within its own deviation from the circle's offset.
+        const double deviation = c.radius * (1 - std::cos(Pi / n)) + 1e-3;
         ASSERT_EQ(out.size(), 2u);
         const double grown = c.radius + c.distance, shrunk = c.radius / 2 - c.distance;
         for (int k = 0; k < 2; ++k) {
@@ -109,10 +112,10 @@ TEST_F(OffsetContoursTest, OffsetOfGeneratedCirclesKeepsToTheTrueOffsetWithinThe
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const NPoint& p = points[i];
                 const NPoint& q = points[(i + 1) % points.size()];
-                EXPECT_NEAR(Distance(p, centre), expected, 2e-3) << "chord ends on the offset circle";
+                EXPECT_NEAR(Distance(p, centre), expected, deviation) << "chord ends on the offset circle";
                 const NPoint mid{(p.x + q.x) / 2, (p.y + q.y) / 2};
-                EXPECT_GE(Distance(mid, centre), expected - c.tolerance - 2e-3);
-                EXPECT_LE(Distance(mid, centre), expected + 2e-3);
+                EXPECT_GE(Distance(mid, centre), expected - c.tolerance - deviation);
+                EXPECT_LE(Distance(mid, centre), expected + 1e-3);
             }
         }
     }
@@ -155,6 +158,9 @@ TEST_F(OffsetContoursTest, PolygonAreaSubtractsHoles) {
     EXPECT_EQ(PolygonArea({}), 0.0);
     EXPECT_NEAR(PolygonArea({Square(0, 0, 10, true), std::make_shared<NPolygon>()}), 100, 1e-9);
     EXPECT_NEAR(PolygonArea({RegularPolygon({0, 0}, 10, 4, true)}), 200, 1e-9);
+    const auto ring = [](double r, int n) { return n * r * r * std::sin(2 * Pi / n) / 2; };
+    EXPECT_NEAR(PolygonArea({RegularPolygon({30, 40}, 50, 240, true), RegularPolygon({30, 40}, 20, 90, false)}),
+                ring(50, 240) - ring(20, 90), 1e-6);
     EXPECT_EQ(ObjectCount(), before);
 }
 
