@@ -81,39 +81,26 @@ Variant::Variant(IDispatch* object) {
     if (object) object->AddRef();
 }
 
-Variant Variant::Int(INT value) {
-    Variant r;
-    r.v_.vt = VT_INT;
-    r.v_.intVal = value;
-    return r;
+namespace {
+
+// A scalar VARIANT of kind vt whose value the setter writes.
+template <class Setter>
+Variant Scalar(VARTYPE vt, Setter set) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = vt;
+    set(v);
+    return Variant::Attach(v);
 }
 
-Variant Variant::Long(LONG value) {
-    Variant r;
-    r.v_.vt = VT_I4;
-    r.v_.lVal = value;
-    return r;
-}
+}  // namespace
 
-Variant Variant::Short(SHORT value) {
-    Variant r;
-    r.v_.vt = VT_I2;
-    r.v_.iVal = value;
-    return r;
-}
-
-Variant Variant::Byte(BYTE value) {
-    Variant r;
-    r.v_.vt = VT_UI1;
-    r.v_.bVal = value;
-    return r;
-}
-
+Variant Variant::Int(INT value) { return Scalar(VT_INT, [&](VARIANT& v) { v.intVal = value; }); }
+Variant Variant::Long(LONG value) { return Scalar(VT_I4, [&](VARIANT& v) { v.lVal = value; }); }
+Variant Variant::Short(SHORT value) { return Scalar(VT_I2, [&](VARIANT& v) { v.iVal = value; }); }
+Variant Variant::Byte(BYTE value) { return Scalar(VT_UI1, [&](VARIANT& v) { v.bVal = value; }); }
 Variant Variant::Bool(bool value) {
-    Variant r;
-    r.v_.vt = VT_BOOL;
-    r.v_.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return r;
+    return Scalar(VT_BOOL, [&](VARIANT& v) { v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE; });
 }
 
 Variant Variant::AttachArray(SAFEARRAY* array, VARTYPE elementType) {
