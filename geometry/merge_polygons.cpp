@@ -17,7 +17,11 @@ bool Contains(const std::vector<NPoint>& list, const NPoint& p) {
     return std::find(list.begin(), list.end(), p) != list.end();
 }
 
-// Makes every crossing with the other copies a vertex of each copy.
+bool IsVertex(const NPolygon& p, const NPoint& v) { return std::find(p.points.begin(), p.points.end(), v) != p.points.end(); }
+
+// Makes every crossing with the other copies a vertex of each copy. A vertex of the other copy
+// lying on an edge of this one becomes a vertex too: along a stretch that two outlines share, both
+// then have the same vertices, so the duplicate test finds the second copy of every edge of it.
 void InsertCrossings(std::vector<NPolygonPtr>& copies) {
     std::vector<IntersectionPoint> crossings;
     for (const NPolygonPtr& a : copies) {
@@ -27,11 +31,16 @@ void InsertCrossings(std::vector<NPolygonPtr>& copies) {
             a->IntersectPolygon(*b, crossings);
             std::size_t inserted = 0;
             for (const IntersectionPoint& c : crossings) {
-                if (std::find(a->points.begin(), a->points.end(), c.point) != a->points.end()) continue;
+                if (IsVertex(*a, c.point)) continue;
                 a->InsertBefore(c.thisIndex + inserted, c.point);
                 ++inserted;
             }
-            a->UpdateBoundingBox();
+            if (!a->bounds.Intersects(b->bounds)) continue;
+            for (const NPoint& v : b->points) {
+                std::size_t edge = 0;
+                if (!a->bounds.ContainsPoint(v) || IsVertex(*a, v) || !a->FindEdgeOf(v, edge)) continue;
+                a->InsertBefore(edge, v);
+            }
         }
     }
 }

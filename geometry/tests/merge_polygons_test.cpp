@@ -73,6 +73,9 @@ TEST(MergePolygons, Table) {
         // The union's hole is a further outline of the output.
         {"frame of four boxes around a hole", {Box(0, 0, 3, 1), Box(2, 0, 3, 3), Box(0, 2, 3, 3), Box(0, 0, 1, 3)},
          MergeUnion, 2, 0, 8},
+        // The shared stretch is listed with other vertices on each outline.
+        {"box on a box's corner, extra vertices", {{{4, 0}, {5.5, 0}, {7, 0}, {7, 1.5}, {7, 3}, {4, 3}}, Box(3, 0, 7, 3)},
+         MergeUnion, 1, 4, 12},
         {"row of three boxes", {Box(0, 0, 1, 1), Box(1, 0, 2, 1), Box(2, 0, 3, 1)}, MergeUnion, 1, 4, 3},
     };
     for (const MergeCase& c : cases) {
@@ -145,22 +148,29 @@ TEST(MergePolygons, AreasMatchClipperOnGeneratedOutlines) {
     }
 }
 
-// Boxes on a whole-number grid touch and share edges all the time (rows of identical parts).
+// Boxes on a whole-number grid touch and share edges all the time (rows of identical parts); some
+// list a corner twice or carry a vertex in the middle of a side.
 TEST(MergePolygons, AreasMatchClipperOnGridBoxes) {
     std::mt19937 rng(17);
-    std::uniform_int_distribution<int> corner(0, 6), size(1, 4);
-    for (int trial = 0; trial < 200; ++trial) {
+    std::uniform_int_distribution<int> corner(0, 6), size(1, 4), extra(0, 3);
+    for (int trial = 0; trial < 400; ++trial) {
         std::vector<Points> input;
         for (int i = 0; i < 2 + trial % 3; ++i) {
             const int x = corner(rng), y = corner(rng);
-            input.push_back(Box(x, y, x + size(rng), y + size(rng)));
+            const Points box = Box(x, y, x + size(rng), y + size(rng));
+            Points listed;
+            for (std::size_t k = 0; k < 4; ++k) {
+                listed.push_back(box[k]);
+                const int e = trial % 2 ? extra(rng) : 0;
+                if (e == 1) listed.push_back(box[k]);
+                if (e == 2) listed.push_back({(box[k].x + box[(k + 1) % 4].x) / 2, (box[k].y + box[(k + 1) % 4].y) / 2});
+            }
+            input.push_back(listed);
         }
         std::vector<NPolygonPtr> out;
         MergePolygons(Polygons(input), MergeUnion, out);
         const double expected = UnionArea(input);
-        std::string boxes;
-        for (const Points& b : input) boxes += " (" + std::to_string(b[0].x) + "," + std::to_string(b[0].y) + ")-(" + std::to_string(b[2].x) + "," + std::to_string(b[2].y) + ")";
-        ASSERT_NEAR(testing::EvenOddArea(out), expected, 1e-6) << "union, trial " << trial << boxes;
+        ASSERT_NEAR(testing::EvenOddArea(out), expected, 1e-6) << "union, trial " << trial;
         out.clear();
         MergePolygons(Polygons({input[0], input[1]}), MergeDifference, out);
         ASSERT_NEAR(testing::EvenOddArea(out), DifferenceArea(input[0], input[1]), 1e-6) << "difference, trial " << trial;
