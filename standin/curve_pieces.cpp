@@ -63,8 +63,21 @@ void AppendPieces(Document& document, const Object& object, const Affine& m, std
     } else if (auto* circle = dynamic_cast<const CircleObject*>(&object)) {
         add(CurvePiece::Circle(circle->centre, circle->radius));
     } else if (auto* arc = dynamic_cast<const ArcObject*>(&object)) {
+        // The radius rules; ends off the circle stand for the points of the circle in their direction,
+        // and coinciding ends (wherever they lie) make the whole circle.
         const double radius = arc->radius > 0 ? arc->radius : Distance(arc->centre, arc->p1);
-        add(CurvePiece::Arc(arc->centre, radius, arc->p1, arc->p2, arc->ccw));
+        if (Distance(arc->p1, arc->p2) < 1e-9) {
+            const CurvePiece circle = CurvePiece::Circle(arc->centre, radius);
+            add(arc->ccw ? circle : circle.Reversed());
+        } else {
+            const auto onCircle = [&](Point p) {
+                const double d = Distance(arc->centre, p);
+                return d > 0 ? Point{arc->centre.x + (p.x - arc->centre.x) * radius / d,
+                                     arc->centre.y + (p.y - arc->centre.y) * radius / d}
+                             : Point{arc->centre.x + radius, arc->centre.y};
+            };
+            add(CurvePiece::Arc(arc->centre, radius, onCircle(arc->p1), onCircle(arc->p2), arc->ccw));
+        }
     } else if (auto* rectangle = dynamic_cast<const RectangleObject*>(&object)) {
         const Point c = rectangle->corner;
         const Point corners[] = {c, {c.x + rectangle->length, c.y}, {c.x + rectangle->length, c.y + rectangle->width},

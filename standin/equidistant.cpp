@@ -66,6 +66,42 @@ std::vector<Generator> Generators(const std::vector<CurvePiece>& loop, double di
     return lines;
 }
 
+// The crossing of two generators nearest to a point, when one lies near it.
+std::optional<Point> Crossing(const Generator& g, const Generator& h, Point near) {
+    std::vector<Point> candidates;
+    auto lineCircle = [&](const Generator& line, const Generator& circle) {
+        const double dx = line.b.x - line.a.x, dy = line.b.y - line.a.y;
+        const double fx = line.a.x - circle.centre.x, fy = line.a.y - circle.centre.y;
+        const double a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - circle.radius * circle.radius;
+        const double disc = b * b - 4 * a * c;
+        if (a <= 0) return;
+        // A tangent line touches where the rounding may leave no crossing: take the foot then.
+        const double root = std::sqrt(std::max(0.0, disc));
+        for (double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)}) candidates.push_back({line.a.x + t * dx, line.a.y + t * dy});
+    };
+    if (!g.circle && !h.circle) {
+        const double rx = g.b.x - g.a.x, ry = g.b.y - g.a.y, sx = h.b.x - h.a.x, sy = h.b.y - h.a.y;
+        const double den = rx * sy - ry * sx;
+        if (std::fabs(den) < 1e-12 * std::hypot(rx, ry) * std::hypot(sx, sy)) return std::nullopt;
+        const double t = ((h.a.x - g.a.x) * sy - (h.a.y - g.a.y) * sx) / den;
+        candidates.push_back({g.a.x + t * rx, g.a.y + t * ry});
+    } else if (g.circle != h.circle) {
+        lineCircle(g.circle ? h : g, g.circle ? g : h);
+    } else {
+        const double d = Distance(g.centre, h.centre);
+        if (d < 1e-12) return std::nullopt;
+        const double a = (g.radius * g.radius - h.radius * h.radius + d * d) / (2 * d);
+        const double hh = std::sqrt(std::max(0.0, g.radius * g.radius - a * a));
+        const Point m{g.centre.x + a * (h.centre.x - g.centre.x) / d, g.centre.y + a * (h.centre.y - g.centre.y) / d};
+        candidates.push_back({m.x + hh * (h.centre.y - g.centre.y) / d, m.y - hh * (h.centre.x - g.centre.x) / d});
+        candidates.push_back({m.x - hh * (h.centre.y - g.centre.y) / d, m.y + hh * (h.centre.x - g.centre.x) / d});
+    }
+    std::optional<Point> best;
+    for (const Point& p : candidates)
+        if (Distance(p, near) < 10 * kTraceTolerance && (!best || Distance(p, near) < Distance(*best, near))) best = p;
+    return best;
+}
+
 ClipperLib::IntPoint ToClipper(Point p) {
     return {static_cast<ClipperLib::cInt>(std::llround(p.x * kScale)),
             static_cast<ClipperLib::cInt>(std::llround(p.y * kScale))};
@@ -111,6 +147,7 @@ std::vector<CurvePiece> TraceLoop(const std::vector<Point>& points, const std::v
             break;
         }
     std::vector<CurvePiece> pieces;
+    std::vector<int> owners;
     if (oneRun && owner[0] >= 0 && generators[owner[0]].circle) {
         const Generator& g = generators[owner[0]];
         double turn = 0;
@@ -139,7 +176,19 @@ std::vector<CurvePiece> TraceLoop(const std::vector<Point>& points, const std::v
         } else {
             pieces.push_back(CurvePiece::Line(from, to));
         }
+        owners.push_back(owner[i]);
         k = runEnd;
+    }
+    // Where two pieces meet, the exact crossing of their generators replaces Clipper's rounded point.
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        CurvePiece& before = pieces[k];
+        CurvePiece& after = pieces[(k + 1) % pieces.size()];
+        const int g = owners[k], h = owners[(k + 1) % pieces.size()];
+        if (g < 0 || h < 0) continue;
+        if (const std::optional<Point> exact = Crossing(generators[g], generators[h], before.b)) {
+            before.b = *exact;
+            after.a = *exact;
+        }
     }
     return pieces;
 }

@@ -69,17 +69,18 @@ int GetAreaProperties(std::uint32_t ref, AreaProperties* properties, int) {
     if (!object) return 0;
     const std::vector<PieceLoop> loops = ChainPieces(ElementaryPieces(*document, *object), 1e-6);
     if (loops.empty()) return 0;
-    double area = 0.0, perimeter = 0.0, mx = 0.0, my = 0.0;
+    double area = 0.0, perimeter = 0.0, mx = 0.0, my = 0.0, chordArea = 0.0;
     for (const PieceLoop& loop : loops) {
         if (!loop.closed) return 0;
         area += SignedArea(loop.pieces);
         for (const CurvePiece& piece : loop.pieces) {
             perimeter += piece.Length();
-            // First moments over fine chords.
+            // The centre of the fine polygon of the loops.
             const std::vector<Point> points = piece.Chords(1e-4);
             for (std::size_t i = 1; i < points.size(); ++i) {
                 const Point p = points[i - 1], q = points[i];
                 const double cross = p.x * q.y - q.x * p.y;
+                chordArea += cross / 2;
                 mx += (p.x + q.x) * cross / 6;
                 my += (p.y + q.y) * cross / 6;
             }
@@ -87,8 +88,8 @@ int GetAreaProperties(std::uint32_t ref, AreaProperties* properties, int) {
     }
     properties->area = std::fabs(area);
     properties->perimeter = perimeter;
-    properties->centreX = area != 0 ? mx / area : 0.0;
-    properties->centreY = area != 0 ? my / area : 0.0;
+    properties->centreX = chordArea != 0 ? mx / chordArea : 0.0;
+    properties->centreY = chordArea != 0 ? my / chordArea : 0.0;
     return 1;
 }
 
