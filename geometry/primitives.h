@@ -3,6 +3,7 @@
 #include "geometry/npoint.h"
 #include "geometry/nsegment.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nesting {
@@ -38,8 +39,8 @@ inline bool IsCollinear(const NPoint& a, const NPoint& b, const NPoint& c) {
 }
 inline bool IsPointOnSegment(const NPoint& a, const NPoint& b, const NPoint& p) {
     const double t = GeometryTolerance;
-    return std::fmin(a.x, b.x) - t < p.x && p.x < std::fmax(a.x, b.x) + t && std::fmin(a.y, b.y) - t < p.y &&
-           p.y < std::fmax(a.y, b.y) + t && IsCollinear(a, b, p);
+    return std::min(a.x, b.x) - t < p.x && p.x < std::max(a.x, b.x) + t && std::min(a.y, b.y) - t < p.y &&
+           p.y < std::max(a.y, b.y) + t && IsCollinear(a, b, p);
 }
 
 // Distance of p from the infinite line through a and b.
