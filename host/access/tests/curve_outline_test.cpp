@@ -140,8 +140,12 @@ TEST_F(CurveOutline, CurveReadAsNothingGivesNothingAndTheToleranceComesBack) {
     EXPECT_FALSE(BuildCurveOutline({Piece(Line(b, a), b, a), Piece(textRef, a, b)}, 1.5));
     EXPECT_EQ(CurveReadTolerance, 1.5);
 
-    // A host error while the curve is read: the previous tolerance is back, not the fine one.
+    // Read with another tolerance than the one standing: the standing one is back afterwards.
     const std::uint32_t arc = Arc({0, 0}, 10, 0, 3, true);
+    EXPECT_TRUE(BuildCurveOutline({Piece(arc, {10, 0}, {-10, 0})}, 2.5));
+    EXPECT_EQ(CurveReadTolerance, 1.5);
+
+    // A host error while the curve is read: the previous tolerance is back, not the fine one.
     Host().faults().Fail("IHostGroup::GetObjects", E_FAIL, 1);
     const std::size_t before = ObjectCount();
     EXPECT_THROW(BuildCurveOutline({Piece(arc, {10, 0}, {-10, 0})}, 2.5), ComError);
