@@ -105,6 +105,10 @@ TEST(NPolygonCleanup, RemoveCollinearPoints) {
         // A repeated corner keeps one copy instead of both counting as collinear with each other.
         {"repeated corner", {{0, 0}, {2, 0}, {2, 2}, {2, 2}, {0, 2}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true},
         {"repeated first and last", {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true},
+        // The second visit of (2, 2) lies on a straight run: that visit goes, not the corner.
+        {"self-touching vertex on a straight run",
+         {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}, {2, 1}, {0, 1}},
+         {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 1}, {0, 1}}, true},
         {"self-touching corner stays twice",
          {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}},
          {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}, false},
@@ -127,6 +131,9 @@ TEST(NPolygonCleanup, Straighten) {
         {"repeated point is left alone by the snap", {{0, 0}, {0, 0}, {10, 0}, {10, 10}},
          {{0, 0}, {10, 0}, {10, 10}}, false},
         {"two points", {{0, 0}, {1, 0.0001}}, {{0, 0}, {1, 0.0001}}, false},
+        {"self-touching vertex on a straight run",
+         {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}, {2, 1}, {0, 1}},
+         {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 1}, {0, 1}}, false},
     };
     for (const CleanupCase& c : cases) {
         NPolygon p({}, c.input);
