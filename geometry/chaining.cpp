@@ -64,10 +64,16 @@ std::vector<std::deque<Item>> Chain(std::vector<Item>& input) {
     return chains;
 }
 
+std::vector<std::deque<NSegmentPtr>> ChainSegments(std::vector<NSegmentPtr>& segments) {
+    return Chain<SegmentEnds>(segments);
+}
+
+std::vector<std::deque<NPolygonPtr>> ChainPieces(std::vector<NPolygonPtr>& pieces) { return Chain<PieceEnds>(pieces); }
+
 }  // namespace
 
 void BuildContours(std::vector<NSegmentPtr>& segments, std::vector<NContourPtr>& contours) {
-    for (std::deque<NSegmentPtr>& chain : Chain<SegmentEnds>(segments)) {
+    for (std::deque<NSegmentPtr>& chain : ChainSegments(segments)) {
         if (chain.empty()) continue;
         NContour built;
         built.segments.assign(chain.begin(), chain.end());
@@ -78,7 +84,7 @@ void BuildContours(std::vector<NSegmentPtr>& segments, std::vector<NContourPtr>&
 }
 
 void BuildPolygons(std::vector<NPolygonPtr>& pieces, std::vector<NPolygonPtr>& polygons) {
-    for (std::deque<NPolygonPtr>& chain : Chain<PieceEnds>(pieces)) {
+    for (std::deque<NPolygonPtr>& chain : ChainPieces(pieces)) {
         if (chain.empty()) continue;
         NPolygonPtr outline = chain.front();
         for (std::size_t i = 1; i < chain.size(); ++i) outline->AppendPoints(chain[i]->points);
