@@ -121,6 +121,14 @@ TEST_F(HostGeometryReaders, ElementaryCurvesOfLayerZeroWithRectanglesAndPolyline
         for (const auto& curve : curves) EXPECT_TRUE(IsElementaryCurveKind(TypeOf(curve)));
     }
     EXPECT_EQ(ObjectCount(), before) << "the pieces went with their groups";
+
+    Host().faults().Fail("IHostGroup::GetObjects", E_FAIL, 1, 1);
+    {
+        ApproximationGroups groups;
+        DrawingObjectList curves;
+        EXPECT_THROW(CollectElementaryCurves(GetActiveViewContainer(), curves, 0.1, groups), ComError);
+    }
+    EXPECT_EQ(ObjectCount(), before) << "also when the host fails halfway";
 }
 
 TEST_F(HostGeometryReaders, ClosedCurvesPassOverTextsAndOpenCurves) {
@@ -219,6 +227,15 @@ TEST_F(FileReaders, ContoursOfEveryObjectOfTheFileAndTheFileClosedAgain) {
     EXPECT_EQ(contours.size(), 2u) << "the rectangle and the circle on its layer";
     EXPECT_EQ(Host().Documents().size(), documents);
     EXPECT_EQ(ObjectCount(), 1u) << "the user's drawing is as it was";
+}
+
+TEST_F(FileReaders, TheFileIsClosedAgainWhenReadingFails) {
+    const std::u16string path = SavePart("failing.zdg");
+    const std::size_t documents = Host().Documents().size();
+    Host().faults().Fail("IHostGroup::GetObjects", E_FAIL, 1);
+    std::vector<NContourPtr> contours;
+    EXPECT_THROW(ReadPartsFromFile(path, contours), ComError);
+    EXPECT_EQ(Host().Documents().size(), documents);
 }
 
 TEST_F(FileReaders, AFileAlreadyOpenIsReadEvenWhenAnotherDrawingIsActive) {
