@@ -1,0 +1,233 @@
+#include "placement/hodograph_builder.h"
+
+#include "geometry/close_narrow_necks.h"
+#include "geometry/constants.h"
+#include "geometry/merge_polygons.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nesting {
+namespace {
+
+// Whether a box of the given size fits a sheet box less the edge gap on every side.
+bool FitsInside(const NRect& box, const NRect& sheetBox, double edgeGap) {
+    return box.Width() + 2.0 * edgeGap <= sheetBox.Width() + GeometryTolerance &&
+           box.Height() + 2.0 * edgeGap <= sheetBox.Height() + GeometryTolerance;
+}
+
+NRect SheetBoxOf(const Sheet& sheet) { return NRect{0.0, 0.0, sheet.GetLength(), sheet.GetWidth()}; }
+
+NPolygonPtr BoxPolygon(const NRect& box) {
+    return std::make_shared<NPolygon>(
+        NPoint{}, std::vector<NPoint>{{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}});
+}
+
+NPolygonPtr OuterOutline(const Figure& part) {
+    return part.outerContours.empty() ? nullptr : part.outerContours.front();
+}
+
+// The hole holding the point (its outline counting as inside), or null.
+NPolygonPtr HoleHolding(const std::vector<NPolygonPtr>& holes, const NPoint& p) {
+    for (const NPolygonPtr& h : holes)
+        if (h->ContainsPoint(p, true)) return h;
+    return nullptr;
+}
+
+struct Group {
+    NPolygonPtr region;
+    NPolygonPtr hole;  // null for the sheet group
+    std::vector<NPolygonPtr> polygons;
+};
+
+}  // namespace
+
+HodographBuilder::~HodographBuilder() = default;
+
+void HodographBuilder::Init(double partGapValue, double sheetGapValue, NestingMethod methodValue, bool displayValue) {
+    partGap = partGapValue;
+    sheetGap = sheetGapValue;
+    method = methodValue;
+    display = displayValue;
+}
+
+double HodographBuilder::EdgeGap() const {
+    const double g = sheetGap - partGap * 0.5;
+    return g < GeometryTolerance ? 0.0 : g;
+}
+
+void HodographBuilder::BuildRectHodographs(double refX, double refY, const std::vector<FigurePtr>& placed,
+                                           const NRect& movingBox, const NRect& sheetBox,
+                                           std::vector<HodographRectPtr>& out) {
+    // The moving box already holds half the gap between parts; a box that does not leave the rest
+    // of the edge gap on both sides would give a region with crossed corners.
+    const double g = sheetGap - partGap * 0.5;
+    if (!FitsInside(movingBox, sheetBox, std::max(g, 0.0))) return;
+    const NPoint reference{refX, refY};
+    out.push_back(std::make_shared<HodographRect>(sheetBox, movingBox, reference, g, true));
+    for (const FigurePtr& p : placed)
+        if (p) out.push_back(std::make_shared<HodographRect>(p->box, movingBox, reference, 0.0, false));
+    for (const HodographRectPtr& p : out)
+        for (const HodographRectPtr& q : out)
+            if (p != q) p->Clip(*q);
+}
+
+void HodographBuilder::BoxHodographs(double refX, double refY, const std::vector<FigurePtr>& placed,
+                                     const Figure& part, const Sheet& sheet, std::vector<HodographRectPtr>& out) {
+    BuildRectHodographs(refX, refY, placed, part.box, SheetBoxOf(sheet), out);
+}
+
+NPolygonPtr HodographBuilder::SheetRegion(double refX, double refY, const Figure& part, const Sheet& sheet) const {
+    const double g = EdgeGap();
+    if (!FitsInside(part.box, SheetBoxOf(sheet), g)) return nullptr;
+    NPolygonPtr region = MakeRectHodograph({refX, refY}, sheet.box, part.box, g, true);
+    region->UpdateBoundingBox();
+    return region;
+}
+
+void HodographBuilder::PairHodographs(const NPoint& reference, const Figure& placedPart, const Figure& part,
+                                      bool useHoles, HodographMap& m1, HodographMap& m2) {
+    const NPolygonPtr a = placedPart.GetOffsetOutline();
+    const NPolygonPtr b = part.GetOffsetOutline();
+    const NPolygonPtr placedOuter = OuterOutline(placedPart);
+    if (!a || a->points.empty()) {
+        // A placed part without an offset outline keeps only its box clear.
+        NPolygonPtr h = MakeRectHodograph(reference, placedPart.box, part.box, 0.0, false);
+        h->UpdateBoundingBox();
+        m1.emplace_back(h, placedOuter ? placedOuter : BoxPolygon(placedPart.box));
+        return;
+    }
+    std::vector<NPolygonPtr> allHoles;
+    placedPart.GetOffsetHoles(allHoles);
+    const std::vector<NPolygonPtr> nfpHoles = useHoles ? allHoles : std::vector<NPolygonPtr>{};
+
+    for (const HodographCacheEntry& entry : cache)
+        if (entry.Matches(*a, *b, nfpHoles)) {
+            entry.Restore(*a, *b, reference, m1, m2);
+            return;
+        }
+
+    // Rectangles against rectangles need no no-fit polygon, unless a hole of the placed part counts.
+    const bool boxCase =
+        method == NestingMethod::ByBoundingBoxes || (nfpHoles.empty() && a->IsRectangle() && b->IsRectangle());
+    if (boxCase) {
+        const NPolygonPtr outer = OuterOutline(part);
+        NPolygonPtr h = outer ? MakeRectHodograph(reference, placedPart.box, outer->BoundingBox(), partGap * 0.5, false)
+                              : MakeRectHodograph(reference, placedPart.box, part.box, 0.0, false);
+        h->UpdateBoundingBox();
+        m1.emplace_back(h, a);
+    } else {
+        std::vector<NPolygonPtr> nfp;
+        NPoint shift;
+        if (part.convex && placedPart.convex && nfpHoles.empty()) {
+            ConvexNfp(*a, *b, nfp);
+            shift = reference;  // translations of the part
+        } else {
+            const NRect& bb = b->BoundingBox();
+            const NPolygonPtr closed = CloseNarrowNecks(a->MakeCopy(), std::min(bb.Width(), bb.Height()));
+            // A rectangular hole holds the part exactly where its box fits the hole's box; the
+            // orbit is left the other holes (its start search needs a vertex of the part in a
+            // corner of the hole, which a part with cut corners never reaches).
+            std::vector<NPolygonPtr> orbitHoles;
+            for (const NPolygonPtr& h : nfpHoles) {
+                if (!h->IsRectangle()) {
+                    orbitHoles.push_back(h);
+                    continue;
+                }
+                const NRect& hb = h->BoundingBox();
+                if (hb.Width() + GeometryTolerance < b->BoundingBox().Width() ||
+                    hb.Height() + GeometryTolerance < b->BoundingBox().Height())
+                    continue;
+                NPolygonPtr fit = MakeRectHodograph(reference, hb, b->BoundingBox(), 0.0, true);
+                fit->UpdateBoundingBox();
+                m2.emplace_back(fit, h);
+            }
+            OrbitingNfp(closed, orbitHoles, b, nfp);
+            shift = reference - b->points.front();  // positions of the part's first vertex
+        }
+        if (nfp.empty()) {
+            m2.clear();
+            ++fallbacks;
+            NPolygonPtr h = MakeRectHodograph(reference, placedPart.box, part.box, 0.0, false);
+            h->UpdateBoundingBox();
+            m1.emplace_back(h, a);
+            return;
+        }
+        for (const NPolygonPtr& q : nfp) {
+            const NPoint f = q->points.front();
+            if (!a->ContainsPoint(f, false)) {
+                q->Translate(shift);
+                m1.emplace_back(q, placedOuter ? placedOuter : a);
+            } else if (NPolygonPtr hole = HoleHolding(allHoles, f)) {
+                q->Translate(shift);
+                m2.emplace_back(q, hole);
+            }
+        }
+    }
+    if (!m1.empty()) cache.push_back(HodographCacheEntry::Store(*a, *b, nfpHoles, reference, m1, m2));
+}
+
+void HodographBuilder::ShapeHodographs(double refX, double refY, const std::vector<FigurePtr>& placed,
+                                       const Figure& part, const Sheet& sheet, std::vector<NPolygonPtr>& out,
+                                       bool useHoles) {
+    EraseDisplayedHodographs();
+    const NPolygonPtr b = part.GetOffsetOutline();
+    if (!b || b->points.empty()) return;
+    const NPolygonPtr r0 = SheetRegion(refX, refY, part, sheet);
+    if (!r0) return;
+    const NPoint reference{refX, refY};
+    if (placed.empty()) {
+        out.push_back(r0);
+        ShowHodographs(*this, out);
+        return;
+    }
+
+    HodographMap ma, mb;
+    for (const FigurePtr& p : placed) {
+        if (!p) continue;
+        HodographMap m1, m2;
+        PairHodographs(reference, *p, part, useHoles, m1, m2);
+        ma.insert(ma.end(), m1.begin(), m1.end());
+        mb.insert(mb.end(), m2.begin(), m2.end());
+    }
+
+    std::vector<Group> groups;
+    for (const auto& [region, hole] : mb) {
+        Group group{region, hole, {}};
+        std::erase_if(ma, [&](const auto& pair) {
+            if (!pair.second || !hole->ContainsPolygon(*pair.second)) return false;
+            group.polygons.push_back(pair.first);
+            return true;
+        });
+        groups.push_back(std::move(group));
+    }
+    if (!ma.empty()) {
+        Group group{r0, nullptr, {}};
+        for (const auto& pair : ma) group.polygons.push_back(pair.first);
+        groups.push_back(std::move(group));
+    }
+
+    for (Group& group : groups) {
+        std::vector<NPolygonPtr> u;
+        if (group.polygons.size() >= 2) {
+            MergePolygons(group.polygons, MergeUnion, u);
+            for (const NPolygonPtr& p : u) p->UpdateBoundingBox();
+            RemoveCoveredHodographs(placed, u, useHoles);
+        } else {
+            u = group.polygons;
+        }
+        if (!u.empty()) {
+            for (const NPolygonPtr& p : u) p->merged = false;
+            GroupOverlapping(group.region, u, out);
+        } else if (group.hole) {
+            const bool holeUsed = std::any_of(placed.begin(), placed.end(), [&](const FigurePtr& p) {
+                const NPolygonPtr outer = p ? OuterOutline(*p) : nullptr;
+                return outer && group.hole->ContainsPolygon(*outer);
+            });
+            if (!holeUsed) out.push_back(group.region);
+        }
+    }
+    ShowHodographs(*this, out);
+}
+
+}  // namespace nesting
