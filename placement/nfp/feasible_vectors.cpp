@@ -4,7 +4,9 @@
 #include "placement/nfp/translation_choice.h"
 #include "placement/nfp/vector_math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -22,6 +24,23 @@ inline unsigned Next(unsigned i, std::size_t n) { return i + 1 >= n ? 1u : i + 1
 
 inline NfpPoint Direction(const NfpPoint& from, const NfpPoint& to) { return NormalizeVector(to - from); }
 
+// Some vertex of points lies in or on ring. A vertex to the right of the ring's box, or above or
+// below it, beyond the tolerance, sees no edge along its ray and is skipped without the full test.
+bool InOrOnAnyVertex(const NfpRing& points, const NfpRing& ring) {
+    double maxX = -std::numeric_limits<double>::max(), minY = std::numeric_limits<double>::max(), maxY = -minY;
+    for (const NfpPoint& p : ring) {
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    constexpr double kMargin = 1e-3;
+    for (const NfpPoint& p : points) {
+        if (p.x > maxX + kMargin || p.y > maxY + kMargin || p.y < minY - kMargin) continue;
+        if (RingContainsPoint(p, ring, true)) return true;
+    }
+    return false;
+}
+
 // Whether the move, trimmed to the first contact, leaves B in a wrong place: off A, overlapping it,
 // or (outside A) covering or covered by it, or (inside a hole) not inside it.
 bool TrimmedMoveFails(const NfpRing& rA, const NfpRing& rB, const TranslationVector& trimmed, bool inner) {
@@ -31,19 +50,8 @@ bool TrimmedMoveFails(const NfpRing& rA, const NfpRing& rB, const TranslationVec
     // Any one of the reasons discards the move; the cheaper tests go first.
     const bool covered = RingCoveredBy(moved, rA) || RingCoveredBy(rA, moved);
     if (inner ? !covered : covered) return true;
-    bool contact = false;
-    for (const NfpPoint& p : rA)
-        if (RingContainsPoint(p, moved, true)) {
-            contact = true;
-            break;
-        }
-    if (!contact)
-        for (const NfpPoint& p : moved)
-            if (RingContainsPoint(p, rA, true)) {
-                contact = true;
-                break;
-            }
-    return !contact || PolygonsOverlap(moved, rA, inner);
+    if (!InOrOnAnyVertex(rA, moved) && !InOrOnAnyVertex(moved, rA)) return true;  // contact lost
+    return PolygonsOverlap(moved, rA, inner);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "placement/nfp/polygon_relations.h"
 #include "placement/nfp/segment_tests.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -94,11 +95,17 @@ bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpP
             if (KernelEqual(f, x)) return;
         found.push_back({x.x, x.y});
     };
+    // Edges whose boxes lie apart from the segment's cannot meet it (see SegmentBoxesApart).
+    constexpr double kMargin = 1e-3;
+    const double lowX = std::min(p.x, q.x) - kMargin, highX = std::max(p.x, q.x) + kMargin;
+    const double lowY = std::min(p.y, q.y) - kMargin, highY = std::max(p.y, q.y) + kMargin;
     const std::size_t n = ring.size();
     for (std::size_t k = 0; k < n; ++k) {
         const NfpPoint& a = ring[k == 0 ? n - 1 : k - 1];
         const NfpPoint& b = ring[k];
-        if (SegmentBoxesApart(a, b, p, q)) continue;
+        if (std::max(a.x, b.x) < lowX || std::min(a.x, b.x) > highX || std::max(a.y, b.y) < lowY ||
+            std::min(a.y, b.y) > highY)
+            continue;
         const bool pOn = IsPointOnSegment(a, b, p);
         const bool qOn = IsPointOnSegment(a, b, q);
         if (!pOn && !qOn && !SegmentsIntersect(a, b, p, q)) continue;

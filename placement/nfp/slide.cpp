@@ -17,6 +17,9 @@ bool OnSomeEdge(const NfpRing& ring, const NfpPoint& p) {
     return false;
 }
 
+// Away from the outline (farther than the on-edge tolerance) the angle sum and the crossing parity
+// agree, so the cheaper crossing test stands in for the angle sum; near it the on-edge test decides.
+
 // Outside A: no vertex of B lies inside A's outline unless it lies on it.
 void CheckOutside(const NfpRing& rA, const NfpRing& rB) {
     double minX = rA[0].x, maxX = minX, minY = rA[0].y, maxY = minY;
@@ -28,15 +31,14 @@ void CheckOutside(const NfpRing& rA, const NfpRing& rB) {
     }
     for (const NfpPoint& p : rB) {
         if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
-        if (PointInsideRingByAngle(rA, p) && !OnSomeEdge(rA, p))
-            throw NfpError("Internal error: Slide resulted in overlap");
+        if (PointInRing(p, rA) && !OnSomeEdge(rA, p)) throw NfpError("Internal error: Slide resulted in overlap");
     }
 }
 
 // Inside a hole: every vertex of B lies inside the hole or on its outline.
 void CheckInsideHole(const NfpRing& hole, const NfpRing& rB) {
     for (const NfpPoint& p : rB)
-        if (!PointInsideRingByAngle(hole, p) && !OnSomeEdge(hole, p))
+        if (!PointInRing(p, hole) && !OnSomeEdge(hole, p))
             throw NfpError("Internal error: Slide resulted in overlap inners");
 }
 

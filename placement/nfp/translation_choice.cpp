@@ -54,8 +54,12 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
     LongDouble best = VectorLength(v.edge.second - v.edge.first);
     thread_local std::vector<NfpPoint> hits;
 
+    // The closing repeat of a ring would only find again what its first point found.
+    const std::size_t nA = rA.size() > 1 && rA.back() == rA.front() ? rA.size() - 1 : rA.size();
+    const std::size_t nB = rB.size() > 1 && rB.back() == rB.front() ? rB.size() - 1 : rB.size();
     const Bounds boxB(rB);
-    for (const NfpPoint& p : rA) {
+    for (std::size_t i = 0; i < nA; ++i) {
+        const NfpPoint& p = rA[i];
         const NfpPoint end = p - v.vector;
         if (!boxB.Near(p, end)) continue;
         hits.clear();
@@ -71,7 +75,8 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
         }
     }
     const Bounds boxA(rA);
-    for (const NfpPoint& r : rB) {
+    for (std::size_t k = 0; k < nB; ++k) {
+        const NfpPoint& r = rB[k];
         const NfpPoint end = r + v.vector;
         if (!boxA.Near(r, end)) continue;
         hits.clear();

@@ -1,5 +1,5 @@
-// The orbit: start position, closure, shifts, holes, pockets, exact fits, and the faults of the
-// literal procedure (every hole checked, pockets walked inside material, degenerate and clockwise input).
+// The orbit: start position, closure, shifts, holes, pockets, exact fits, parts with two holes, pockets
+// behind a narrow neck, degenerate and clockwise input.
 #include "placement/nfp/build_nfp.h"
 #include "placement/nfp/feasible_vectors.h"
 #include "placement/nfp/remove_repeated_runs.h"
