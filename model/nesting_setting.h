@@ -23,6 +23,10 @@ public:
     void ScanAdapters();
 
     std::u16string configVersion = u"23.0";
+
+private:
+    // The global settings' tolerance is the one host curves are read with.
+    void PublishCurveReadTolerance() const;
 };
 
 // The settings of the loaded library.

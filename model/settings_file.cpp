@@ -2,6 +2,8 @@
 // process locale, so a host running with a decimal comma still writes and reads "2.5".
 #include "host/access/host2d_environment.h"
 #include "model/nesting_setting.h"
+
+#include "host/access/curve_read_tolerance.h"
 #include "platform/text.h"
 #include "platform/win32.h"
 
@@ -130,9 +132,15 @@ void NestingSetting::Load() {
     }
 
     if (zsl_file.empty()) zsl_file = JoinPath(HostFolder(kStyleLibraryFolder), u"Nesting.zsl");
+    PublishCurveReadTolerance();
+}
+
+void NestingSetting::PublishCurveReadTolerance() const {
+    if (this == &GlobalNestingSetting) CurveReadTolerance = tolerance;
 }
 
 bool NestingSetting::Save() const {
+    PublishCurveReadTolerance();
     const std::u16string folder = SettingsFolder();
     // Without a settings folder the file would land in the file system's root.
     if (folder.empty()) return false;

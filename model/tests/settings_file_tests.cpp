@@ -1,3 +1,4 @@
+#include "host/access/curve_read_tolerance.h"
 #include "model/nesting_setting.h"
 #include "model/tests/settings_folders.h"
 
@@ -304,3 +305,27 @@ TEST_F(SettingsFolders, NoSettingsFolderWritesNothing) {
 
 }  // namespace
 }  // namespace nesting
+
+namespace nesting::testing_support {
+
+// Host curves are read with the tolerance of the global settings, as loaded or as saved.
+TEST_F(SettingsFolders, GlobalToleranceIsTheCurveReadTolerance) {
+    const NestingSetting saved = GlobalNestingSetting;
+    GlobalNestingSetting.tolerance = 1.25;
+    ASSERT_TRUE(GlobalNestingSetting.Save());
+    EXPECT_EQ(CurveReadTolerance, 1.25);
+    CurveReadTolerance = 7.0;
+    GlobalNestingSetting.tolerance = 4.0;
+    GlobalNestingSetting.Load();
+    EXPECT_EQ(GlobalNestingSetting.tolerance, 1.25);
+    EXPECT_EQ(CurveReadTolerance, 1.25);
+
+    NestingSetting other;
+    other.tolerance = 0.5;
+    other.Save();
+    EXPECT_EQ(CurveReadTolerance, 1.25) << "only the global settings set it";
+    GlobalNestingSetting = saved;
+    CurveReadTolerance = kDefaultCurveReadTolerance;
+}
+
+}  // namespace nesting::testing_support
