@@ -20,7 +20,8 @@ std::size_t ReadCount(const std::uint8_t* buffer, std::size_t length, std::size_
     std::memcpy(&count, buffer + at, kCountSize);
     at += kCountSize;
     if (count < 0) throw std::length_error("contour list: negative count");
-    if (static_cast<std::size_t>(count) > (length - at) / itemSize) throw std::length_error("contour list: count too large");
+    if (static_cast<std::size_t>(count) > (length - at) / itemSize)
+        throw std::length_error("contour list: count too large");
     return static_cast<std::size_t>(count);
 }
 

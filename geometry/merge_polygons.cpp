@@ -17,7 +17,7 @@ bool Contains(const std::vector<NPoint>& list, const NPoint& p) {
     return std::find(list.begin(), list.end(), p) != list.end();
 }
 
-bool IsVertex(const NPolygon& p, const NPoint& v) { return std::find(p.points.begin(), p.points.end(), v) != p.points.end(); }
+bool IsVertex(const NPolygon& p, const NPoint& v) { return Contains(p.points, v); }
 
 // Makes every crossing with the other copies a vertex of each copy. A vertex of the other copy
 // lying on an edge of this one becomes a vertex too: along a stretch that two outlines share, both

@@ -6,8 +6,9 @@
 namespace nesting {
 
 // Rule values of MergePolygons; any other value keeps every edge that is not a duplicate.
-inline constexpr int MergeUnion = 0;       // the outline of the union
-inline constexpr int MergeDifference = 1;  // the first polygon's edges outside the others, the others' inside all the rest
+inline constexpr int MergeUnion = 0;  // the outline of the union
+// The first polygon's edges outside the others, and the others' edges inside all the rest.
+inline constexpr int MergeDifference = 1;
 
 // Combines overlapping outlines edge by edge into new outlines (origin (0, 0)) appended to the
 // output; true when the output holds at least one outline. The inputs are not changed.

@@ -38,8 +38,8 @@ bool AllSimple(const std::vector<NPolygonPtr>& outlines) {
         ClipperLib::SimplifyPolygon(testing::ToPath(p->points), simple, ClipperLib::pftEvenOdd);
         double a = 0;
         for (const auto& s : simple) a += std::fabs(ClipperLib::Area(s));
-        if (std::fabs(a - std::fabs(ClipperLib::Area(testing::ToPath(p->points)))) > 1e-3 * testing::kClipperScale * testing::kClipperScale)
-            return false;
+        const double scale2 = testing::kClipperScale * testing::kClipperScale;
+        if (std::fabs(a - std::fabs(ClipperLib::Area(testing::ToPath(p->points)))) > 1e-3 * scale2) return false;
     }
     return true;
 }
@@ -63,8 +63,8 @@ TEST(MergePolygons, Table) {
         {"squares sharing an edge", {Box(0, 0, 1, 1), Box(1, 0, 2, 1)}, MergeUnion, 1, 4, 2},
         {"squares sharing part of an edge", {Box(0, 0, 2, 2), Box(2, 1, 4, 3)}, MergeUnion, 1, 8, 8},
         {"rotated rectangles side by side",
-         {testing::Rotated(Box(0, 0, 3, 1), 0.3, {0, 0}), testing::Rotated(Box(0, 1, 3, 2), 0.3, {0, 0})}, MergeUnion, 1,
-         4, 6},
+         {testing::Rotated(Box(0, 0, 3, 1), 0.3, {0, 0}), testing::Rotated(Box(0, 1, 3, 2), 0.3, {0, 0})},
+         MergeUnion, 1, 4, 6},
         {"notch on an edge, difference", {Box(0, 0, 10, 10), Box(2, 0, 4, 5)}, MergeDifference, 1, 8, 90},
         {"notch on an edge, union", {Box(0, 0, 10, 10), Box(2, 0, 4, 5)}, MergeUnion, 1, 4, 100},
         {"overlap along a common edge, same side", {Box(0, 0, 4, 2), Box(1, 0, 6, 1)}, MergeUnion, 1, 6, 10},
@@ -74,8 +74,8 @@ TEST(MergePolygons, Table) {
         {"frame of four boxes around a hole", {Box(0, 0, 3, 1), Box(2, 0, 3, 3), Box(0, 2, 3, 3), Box(0, 0, 1, 3)},
          MergeUnion, 2, 0, 8},
         // The shared stretch is listed with other vertices on each outline.
-        {"box on a box's corner, extra vertices", {{{4, 0}, {5.5, 0}, {7, 0}, {7, 1.5}, {7, 3}, {4, 3}}, Box(3, 0, 7, 3)},
-         MergeUnion, 1, 4, 12},
+        {"box on a box's corner, extra vertices",
+         {{{4, 0}, {5.5, 0}, {7, 0}, {7, 1.5}, {7, 3}, {4, 3}}, Box(3, 0, 7, 3)}, MergeUnion, 1, 4, 12},
         {"row of three boxes", {Box(0, 0, 1, 1), Box(1, 0, 2, 1), Box(2, 0, 3, 1)}, MergeUnion, 1, 4, 3},
     };
     for (const MergeCase& c : cases) {
@@ -163,7 +163,8 @@ TEST(MergePolygons, AreasMatchClipperOnGridBoxes) {
                 listed.push_back(box[k]);
                 const int e = trial % 2 ? extra(rng) : 0;
                 if (e == 1) listed.push_back(box[k]);
-                if (e == 2) listed.push_back({(box[k].x + box[(k + 1) % 4].x) / 2, (box[k].y + box[(k + 1) % 4].y) / 2});
+                const NPoint& next = box[(k + 1) % 4];
+                if (e == 2) listed.push_back({(box[k].x + next.x) / 2, (box[k].y + next.y) / 2});
             }
             input.push_back(listed);
         }
@@ -173,7 +174,8 @@ TEST(MergePolygons, AreasMatchClipperOnGridBoxes) {
         ASSERT_NEAR(testing::EvenOddArea(out), expected, 1e-6) << "union, trial " << trial;
         out.clear();
         MergePolygons(Polygons({input[0], input[1]}), MergeDifference, out);
-        ASSERT_NEAR(testing::EvenOddArea(out), DifferenceArea(input[0], input[1]), 1e-6) << "difference, trial " << trial;
+        ASSERT_NEAR(testing::EvenOddArea(out), DifferenceArea(input[0], input[1]), 1e-6)
+            << "difference, trial " << trial;
     }
 }
 

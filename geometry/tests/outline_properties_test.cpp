@@ -60,7 +60,8 @@ TEST(OutlineProperties, WindingOfCShapeFromInnerCorner) {
 // Query points: random ones, and ones at the height of every vertex (the ray then runs through it).
 Points QueryPoints(std::mt19937& rng, const Points& outline) {
     NPolygon p({}, outline);
-    std::uniform_real_distribution<double> x(p.bounds.minX - 1, p.bounds.maxX + 1), y(p.bounds.minY - 1, p.bounds.maxY + 1);
+    std::uniform_real_distribution<double> x(p.bounds.minX - 1, p.bounds.maxX + 1);
+    std::uniform_real_distribution<double> y(p.bounds.minY - 1, p.bounds.maxY + 1);
     Points queries;
     for (int i = 0; i < 20; ++i) queries.push_back({x(rng), y(rng)});
     for (const NPoint& v : outline) {

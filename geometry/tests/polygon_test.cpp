@@ -80,7 +80,8 @@ struct CleanupCase {
 TEST(NPolygonCleanup, RemoveRepeatedPoints) {
     const CleanupCase cases[] = {
         {"near point", {{0, 0}, {0.0005, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}}, false},
-        {"run of three keeps the first", {{0, 0}, {0.0005, 0}, {0.0009, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}}, false},
+        {"run of three keeps the first", {{0, 0}, {0.0005, 0}, {0.0009, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}},
+         false},
         {"first near the last", {{0.0005, 0}, {1, 0}, {1, 1}, {0, 0}}, {{1, 0}, {1, 1}, {0, 0}}, false},
         {"0.001 apart stays", {{0, 0}, {0.001, 0}, {1, 1}}, {{0, 0}, {0.001, 0}, {1, 1}}, false},
         // The near copy follows the second visit of a self-touching corner: it goes, not the first visit.
@@ -97,10 +98,12 @@ TEST(NPolygonCleanup, RemoveRepeatedPoints) {
 
 TEST(NPolygonCleanup, RemoveCollinearPoints) {
     const CleanupCase cases[] = {
-        {"square with a side midpoint", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true},
+        {"square with a side midpoint", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}},
+         true},
         {"plain square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, false},
         {"collinear triangle", {{0, 0}, {1, 0}, {2, 0}}, {}, true},
-        {"midpoint on the closing edge", {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 1}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true},
+        {"midpoint on the closing edge", {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 1}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}},
+         true},
         {"doubling back", {{0, 0}, {2, 0}, {2, 2}, {2, 3}, {2, 1}, {0, 2}}, {{0, 0}, {2, 0}, {2, 1}, {0, 2}}, true},
         // A repeated corner keeps one copy instead of both counting as collinear with each other.
         {"repeated corner", {{0, 0}, {2, 0}, {2, 2}, {2, 2}, {0, 2}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true},
