@@ -1,6 +1,7 @@
 #include "host/access/offset_contours.h"
 
 #include "geometry/chaining.h"
+#include "host/access/curve_read_tolerance.h"
 #include "host/access/host2d_drawing.h"
 #include "host/access/host2d_geometry.h"
 #include "host/access/host2d_objects.h"
@@ -16,6 +17,10 @@ constexpr int kContourStyle = 3;
 constexpr std::int16_t kEquidistantStyle = 4;
 constexpr std::uint8_t kOutlineSide = 1;
 constexpr std::uint8_t kHoleSide = 0;
+// The equidistant runs round the corners in arcs, read back as chords inside them. A chord as coarse
+// as the curve tolerance cuts across a sharp tip and eats most of the half gap kept there; 0.05 keeps
+// the loss well within the 0.1 by which the overlap tests' hulls lie inside.
+constexpr double kEquidistantReadTolerance = 0.05;
 
 std::uint32_t DrawContour(NPolygon& polygon) {
     const std::size_t drawn = polygon.drawnLines.size();
@@ -55,6 +60,7 @@ void OffsetOne(NPolygon& polygon, bool outline, double distance, std::uint8_t fl
         equidistant.Reset(Host2D::BuildEquidistant(record));
     }
     std::vector<NSegmentPtr> segments;
+    const ScopedCurveReadTolerance fine(std::min(CurveReadTolerance, kEquidistantReadTolerance));
     if (equidistant.Get())
         ReadHostObjectSegments(ComPtr<IHostDrawingObject>(Host2D::GetObjectInterface(equidistant.Get(), 0)), segments);
     equidistant.Reset();
