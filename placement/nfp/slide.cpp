@@ -17,8 +17,9 @@ bool OnSomeEdge(const NfpRing& ring, const NfpPoint& p) {
     return false;
 }
 
-// Away from the outline (farther than the on-edge tolerance) the angle sum and the crossing parity
-// agree, so the cheaper crossing test stands in for the angle sum; near it the on-edge test decides.
+// Both checks look at every vertex of B. Farther from the outline than the on-edge tolerance the
+// angle sum and the crossing parity agree, so the cheaper crossing test stands in for the angle sum;
+// nearer, the on-edge test decides.
 
 // Outside A: no vertex of B lies inside A's outline unless it lies on it.
 void CheckOutside(const NfpRing& rA, const NfpRing& rB) {
