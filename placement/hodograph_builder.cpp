@@ -78,9 +78,15 @@ void HodographBuilder::BoxHodographs(double refX, double refY, const std::vector
 }
 
 NPolygonPtr HodographBuilder::SheetRegion(double refX, double refY, const Figure& part, const Sheet& sheet) const {
+    // The edge gap is kept from the part's true outline where there is one: the offset outline is
+    // read back as chords and thinned, so near round corners its box falls short of the outline's box
+    // grown by half the gap, and the part would come that much closer to the edge.
     const double g = EdgeGap();
-    if (!FitsInside(part.box, SheetBoxOf(sheet), g)) return nullptr;
-    NPolygonPtr region = MakeRectHodograph({refX, refY}, sheet.box, part.box, g, true);
+    const NPolygonPtr outer = OuterOutline(part);
+    const NRect box = outer ? outer->BoundingBox() : part.box;
+    const double gap = outer ? (g > 0.0 ? sheetGap : partGap * 0.5) : g;
+    if (!FitsInside(box, SheetBoxOf(sheet), gap)) return nullptr;
+    NPolygonPtr region = MakeRectHodograph({refX, refY}, sheet.box, box, gap, true);
     region->UpdateBoundingBox();
     return region;
 }
