@@ -1,23 +1,17 @@
 // Drawing a bridge: the cursor preview, its primitives in the active view, and its macro object.
+#include "geometry/primitives.h"
 #include "host/access/drawing_groups.h"
 #include "host/access/host2d_objects.h"
+#include "host/access/host_object_segments.h"
 #include "host/access/views.h"
 #include "model/bridge_object_factory.h"
 #include "model/jumper.h"
-
-#include "geometry/primitives.h"
 
 namespace nesting {
 
 namespace {
 
 using HostObjectList = std::vector<ComPtr<IHostDrawingObject>>;
-
-std::uint32_t ReferenceOf(const ComPtr<IHostDrawingObject>& object) {
-    ULONG ref = 0;
-    ThrowIfFailed(ComPtr<IHostObjectReference>(object)->GetReference(&ref));
-    return ref;
-}
 
 void DrawWith(JumperDrawer& drawer, NPoint p, NPoint q, bool twoPoints, HostObjectList& drawn) {
     drawer.Draw(GetActiveViewContainer(), p, q, twoPoints);
@@ -76,27 +70,30 @@ void Jumper::DrawIntoHost(int layer) {
     else if (firstObject)
         firstObject->ActivateView();
 
-    HostObjectList drawn;
+    // Giving up: the primitives drawn so far (the drawer holds just those) go, and the drawer goes
+    // back to the primitives of the bridge's own object.
+    auto giveUp = [this] {
+        HostObjectList loose;
+        drawer->CollectObjects(loose);
+        DeleteQuietly(loose);
+        drawer->Unbind();
+        drawer->Bind(macroObject);
+    };
     NestingMacroObjectPtr created;
     try {
         drawer->Unbind();
+        HostObjectList drawn;
         DrawIntoActiveView(drawn, twoObjects != 0);
+        // A primitive left unmoved would stand twice as far from the base point as drawn.
         for (const ComPtr<IHostDrawingObject>& object : drawn)
-            Host2D::MoveObject(ReferenceOf(object), -firstPoint.x, -firstPoint.y);
+            if (!Host2D::MoveObject(ReferenceOf(object), -firstPoint.x, -firstPoint.y)) ThrowIfFailed(E_FAIL);
         if (const BridgeObjectFactory& factory = GetBridgeObjectFactory())
             created = factory(GetActiveViewContainer(), drawn, firstPoint, hostKind);
     } catch (...) {
-        DeleteQuietly(drawn);
-        drawer->Unbind();
-        drawer->Bind(macroObject);
+        giveUp();
         throw;
     }
-    if (!created) {
-        DeleteQuietly(drawn);
-        drawer->Unbind();
-        drawer->Bind(macroObject);
-        return;
-    }
+    if (!created) return giveUp();
 
     NestingMacroObjectPtr old = std::exchange(macroObject, created);
     drawer->Unbind();
