@@ -63,19 +63,22 @@ bool Waste::Load() {
 
 void Waste::ReadFromHost(bool toSheetLocal) {
     if (!macroObject) return;
-    objectName = macroObject->GetName();
-    contours.clear();
-    macroObject->ReadOutlines(contours);
+    std::u16string name = macroObject->GetName();
+    std::vector<NPolygonPtr> outlines;
+    macroObject->ReadOutlines(outlines);
     if (toSheetLocal) {
+        // Outlines of a view that cannot be turned into sheet millimetres are not taken: the
+        // remnant keeps what it had, as a sheet does.
         const std::optional<ViewPlacement> placement = GetViewPlacement(macroObject->GetViewNumber());
-        if (placement && placement->scale > GeometryTolerance) {
-            const double s = placement->scale;
-            for (const NPolygonPtr& contour : contours) {
-                contour->Scale(1.0 / s);
-                contour->Translate({-placement->x / s, -placement->y / s});
-            }
+        if (!placement || !(placement->scale > GeometryTolerance)) return;
+        const double s = placement->scale;
+        for (const NPolygonPtr& outline : outlines) {
+            outline->Scale(1.0 / s);
+            outline->Translate({-placement->x / s, -placement->y / s});
         }
     }
+    objectName = std::move(name);
+    contours = std::move(outlines);
     if (contours.empty()) return;
     contours.front()->RemoveRepeatedPoints();
     contours.front()->RemoveCollinearPoints();

@@ -36,7 +36,8 @@ public:
     bool Load() override;
 
     // Name and outlines from the twin, largest first; with toSheetLocal in the millimetres of the
-    // sheet's view. A single rectangle gives the remnant its size. Fills the outlines.
+    // sheet's view (nothing is taken from a view without a usable placement). A single rectangle
+    // gives the remnant its size. Fills the outlines.
     void ReadFromHost(bool toSheetLocal);
     // "Остаток <sheet>-i(j) " and, for a rectangle, thickness and size, then the material text; the
     // twin's name and label. Nothing without a sheet.

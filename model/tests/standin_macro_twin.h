@@ -3,6 +3,7 @@
 // the stand-in: it answers what bridges and remnants ask of their macro object (placement, view,
 // layer, name, state block, arcs and line segments as host interfaces, outlines, label texts,
 // deleting) straight from the stand-in's objects. Fills and the rest stay the fake's.
+// Outlines are read from the contents' lines only.
 #include "geometry/chaining.h"
 #include "geometry/ncontour.h"
 #include "host/access/host2d_objects.h"
@@ -31,8 +32,20 @@ public:
         macro->y = placement.y;
         const std::uint32_t ref =
             standin::Host().AddObjectTo(document, document.currentView, 0, std::move(macro));
-        for (std::uint32_t member : members)
-            if (standin::Object* object = document.Find(member)) object->parent = ref;
+        // Objects the host's geometry services made hold layout-sheet coordinates: they take the
+        // view's own, less the placement, as the host does when it sets a macro object's contents.
+        const standin::View& view = document.CurrentView();
+        const standin::Affine intoMacro{1 / view.scale, 0, 0, 1 / view.scale, -view.x / view.scale - placement.x,
+                                        -view.y / view.scale - placement.y};
+        for (std::uint32_t member : members) {
+            standin::Object* object = document.Find(member);
+            if (!object) continue;
+            object->parent = ref;
+            if (object->sheetFrame) {
+                object->Transform(intoMacro);
+                object->sheetFrame = false;
+            }
+        }
         auto twin = std::make_shared<StandinMacroTwin>();
         twin->reference = ref;
         twin->ownKind = static_cast<int>(kind);
@@ -94,12 +107,17 @@ public:
     }
     ComPtr<IHostLineSegment> GetLineSegment(int index) override { return Nth<standin::LineObject, IHostLineSegment>(index); }
     ComPtr<IHostArc> GetArc(int index) override { return Nth<standin::ArcObject, IHostArc>(index); }
-    // The closed outlines of the contents in layout-sheet coordinates, largest box first.
+    // The closed outlines of the contents' lines in layout-sheet coordinates, largest box first.
     void ReadOutlines(std::vector<NPolygonPtr>& out) override {
+        standin::Document* document = nullptr;
+        if (!standin::Host().FindObject(reference, &document)) return;
+        const standin::View& view = *document->FindView(Macro()->view);
         std::vector<NSegmentPtr> segments;
-        for (standin::Object* member : Members())
-            if (member->Type() == standin::kTypeLine)
-                ReadHostObjectSegments(ComPtr<IHostDrawingObject>(Host2D::GetObjectInterface(member->ref, 0)), segments);
+        for (standin::LineObject* line : MembersOf<standin::LineObject>()) {
+            const standin::Affine toView = document->ToViewFrame(*line);
+            const standin::Point a = view.ToSheet(toView.Apply(line->p1)), b = view.ToSheet(toView.Apply(line->p2));
+            segments.push_back(std::make_shared<NSegment>(NPoint{a.x, a.y}, NPoint{b.x, b.y}));
+        }
         std::vector<NContourPtr> contours;
         BuildContours(segments, contours);
         std::vector<NPolygonPtr> polygons;
@@ -120,10 +138,22 @@ public:
         auto label = std::make_unique<standin::TextObject>();
         label->anchor = {ax, ay};
         label->lines = {{standin::TextItem{text}}};
+        textHeights.push_back(label->lines[0][0].height);
         standin::Host().AddObjectTo(*document, Macro()->view, reference, std::move(label));
     }
+    void SetTextHeights(const std::vector<double>& heights, bool, bool) override {
+        const std::vector<standin::TextObject*> labels = MembersOf<standin::TextObject>();
+        if (heights.size() != labels.size()) return;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (auto& line : labels[i]->lines)
+                for (standin::TextItem& item : line) item.height = heights[i];
+        textHeights = heights;
+    }
     void SetLabelText(const std::u16string& text) override {
-        for (standin::TextObject* label : MembersOf<standin::TextObject>()) label->lines = {{standin::TextItem{text}}};
+        for (standin::TextObject* label : MembersOf<standin::TextObject>()) {
+            const double height = label->lines.empty() || label->lines[0].empty() ? 3.5 : label->lines[0][0].height;
+            label->lines = {{standin::TextItem{text, height}}};
+        }
     }
     void SaveBlob(const std::vector<std::uint8_t>& bytes) override {
         ++saveCalls;

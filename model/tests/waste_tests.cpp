@@ -6,6 +6,7 @@
 #include "model/tests/contour_fixtures.h"
 #include "model/tests/fake_macro_object.h"
 #include "model/waste.h"
+#include "standin/host_state.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,22 @@ TEST_F(WasteTest, SheetLocalReadingUndoesTheViewPlacement) {
     WastePtr raw = MakeWaste(twin);
     raw->ReadFromHost(false);
     EXPECT_NEAR(raw->contours.front()->points[0].x, 150, 1e-9);
+
+    // A view that cannot be turned into sheet millimetres gives nothing: the remnant keeps its outline.
+    twin->outlines = {Rectangle(0, 0, 10, 10)};
+    twin->name = u"другой";
+    for (int missing : {99, kNoView}) {
+        twin->viewNumber = missing;
+        remnant->ReadFromHost(true);
+        ASSERT_EQ(remnant->contours.size(), 1u);
+        EXPECT_NEAR(remnant->contours.front()->points[0].x, 100, 1e-9) << missing;
+        EXPECT_NEAR(remnant->remnantLength, 200, 1e-9);
+        EXPECT_EQ(remnant->objectName, u"Остаток");
+    }
+    standin::Host().ActiveDocument()->FindView(view)->scale = 0.0;
+    twin->viewNumber = view;
+    remnant->ReadFromHost(true);
+    EXPECT_NEAR(remnant->contours.front()->points[0].x, 100, 1e-9) << "scale 0";
 }
 
 TEST_F(WasteTest, OverlapsUnlessOneLiesInTheOthersHole) {
