@@ -15,6 +15,9 @@ namespace nesting {
 
 namespace {
 
+// "Остаток", the first word of a remnant's name.
+constexpr UINT kRemnantWord = 7315;
+
 template <class... Args>
 std::u16string Formatted(const char* format, Args... args) {
     char buffer[128];
@@ -94,7 +97,7 @@ void Waste::ReadFromHost(bool toSheetLocal) {
 
 void Waste::UpdateLabel(int i, int j) {
     if (!sheet) return;
-    objectName = LoadResString(kRemnantNameString) + u" " + sheet->objectName + Formatted("-%d(%d) ", i, j);
+    objectName = LoadResString(kRemnantWord) + u" " + sheet->objectName + Formatted("-%d(%d) ", i, j);
     if (hasSize) {
         const double length = std::floor(remnantLength), width = std::floor(remnantWidth);
         if (remnantThickness > 1e-4)

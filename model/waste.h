@@ -19,8 +19,6 @@ namespace nesting {
 class Sheet;
 
 inline constexpr std::uint32_t kWasteFillColor = 0x00FFFFCC;
-// String of the remnant's name.
-inline constexpr unsigned kRemnantNameString = 7315;
 
 class Waste : public NObject, public WasteParams {
 public:
