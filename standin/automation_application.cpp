@@ -4,6 +4,8 @@
 #include "host/access/host_properties.h"
 #include "standin/automation_internal.h"
 
+#include <algorithm>
+
 namespace standin {
 namespace {
 
@@ -66,6 +68,15 @@ public:
             if (byId || byName) return GiveOut(PropertyDefinitionInterface(definition.id), out);
         }
         return S_OK;
+    }
+
+    HRESULT AddProperty(const VARIANT&, const VARIANT&, IHostPropertyDefinition** out) override {
+        STANDIN_CHECK("IHostPropertyDefinitions::AddProperty");
+        if (!out) return E_POINTER;
+        double id = 0.0;
+        for (const PropertyDefinition& definition : Host().propertyDefinitions()) id = std::max(id, definition.id);
+        Host().propertyDefinitions().push_back({id + 1.0, u"", 1});
+        return GiveOut(PropertyDefinitionInterface(id + 1.0), out);
     }
 };
 
@@ -181,9 +192,30 @@ public:
         *name = BStr(definition->name).Detach();
         return S_OK;
     }
+    HRESULT SetName(BSTR name) override {
+        STANDIN_CHECK("IHostPropertyDefinition::SetName");
+        return Change([&name](PropertyDefinition& d) { d.name = BStr(name).Str(); });
+    }
+    HRESULT SetType(LONG type) override {
+        return Change([type](PropertyDefinition& d) { d.type = static_cast<int>(type); });
+    }
+    HRESULT Update() override {
+        STANDIN_CHECK("IHostPropertyDefinition::Update");
+        return Change([](PropertyDefinition&) {});
+    }
     double Id() const { return id_; }
 
 private:
+    template <class F>
+    HRESULT Change(F change) {
+        for (PropertyDefinition& definition : Host().propertyDefinitions())
+            if (definition.id == id_) {
+                change(definition);
+                return S_OK;
+            }
+        return Fail(u"The property definition was removed.");
+    }
+
     double id_;
 };
 

@@ -129,6 +129,16 @@ public:
         if (!DocumentOf(key_)) return Closed();
         return GiveOut(GroupsManagerInterface(key_), out);
     }
+    HRESULT GetObjectSelector(IHostObjectSelector** out) override {
+        STANDIN_CHECK("IHostDocument2DEx::GetObjectSelector");
+        if (!DocumentOf(key_)) return Closed();
+        return GiveOut(ObjectSelectorInterface(key_), out);
+    }
+    HRESULT ExplodeObjects(const VARIANT& objects) override {
+        STANDIN_CHECK("IHostDocument2DEx::ExplodeObjects");
+        if (!DocumentOf(key_)) return Closed();
+        return ExplodeMacroObjects(key_, objects);
+    }
 };
 
 class Document3DCom final : public DocumentComBase<IHostDocument3D> {
@@ -307,6 +317,14 @@ public:
     HRESULT GetReference(ULONG* ref) override {
         if (!ref) return E_POINTER;
         *ref = key_;
+        return S_OK;
+    }
+    HRESULT GetView(IHostView** view) override { return ObjectView(key_, view); }
+
+    HRESULT DeleteWithObjects() override {
+        STANDIN_CHECK("IHostGroup::DeleteWithObjects");
+        if (!GroupOf(key_, nullptr)) return Fail(u"The group was deleted.");
+        Host().DeleteObject(key_);
         return S_OK;
     }
 

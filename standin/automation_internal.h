@@ -2,7 +2,11 @@
 // What the stand-in's automation families share: one wrapper per host object (stable identity),
 // object lists in VARIANTs, and the place a container puts new objects.
 #include "host/access/host_drawing_objects.h"
+#include "host/access/host_fills.h"
+#include "host/access/host_macro_objects.h"
 #include "host/access/host_primitives.h"
+#include "host/access/host_texts.h"
+#include "host/access/host_views.h"
 #include "platform/com_error.h"
 #include "platform/com_ptr.h"
 #include "platform/variant.h"
@@ -87,6 +91,13 @@ HRESULT ContainerCircles(std::uint32_t containerRef, IHostCircles** out);
 HRESULT ContainerArcs(std::uint32_t containerRef, IHostArcs** out);
 HRESULT ContainerRectangles(std::uint32_t containerRef, IHostRectangles** out);
 HRESULT ContainerPolylines(std::uint32_t containerRef, IHostPolylines** out);
+// Texts, fills, hatches and macro objects of a container (automation_macro_objects.cpp).
+HRESULT ContainerDrawingTexts(std::uint32_t containerRef, IHostDrawingTexts** out);
+HRESULT ContainerFills(std::uint32_t containerRef, IHostFills** out);
+HRESULT ContainerHatches(std::uint32_t containerRef, IHostHatches** out);
+HRESULT ContainerMacroObjects(std::uint32_t containerRef, IHostMacroObjects** out);
+// The view an object stands in, as IHostObjectReference::GetView gives it.
+HRESULT ObjectView(std::uint32_t ref, IHostView** out);
 
 // Implements IHostDrawingContainer for a wrapper whose key is the container's reference.
 #define STANDIN_CONTAINER_METHODS                                                                           \
@@ -95,7 +106,11 @@ HRESULT ContainerPolylines(std::uint32_t containerRef, IHostPolylines** out);
     HRESULT GetCircles(IHostCircles** out) override { return ContainerCircles(this->key_, out); }           \
     HRESULT GetArcs(IHostArcs** out) override { return ContainerArcs(this->key_, out); }                     \
     HRESULT GetRectangles(IHostRectangles** out) override { return ContainerRectangles(this->key_, out); } \
-    HRESULT GetPolylines(IHostPolylines** out) override { return ContainerPolylines(this->key_, out); }
+    HRESULT GetPolylines(IHostPolylines** out) override { return ContainerPolylines(this->key_, out); } \
+    HRESULT GetDrawingTexts(IHostDrawingTexts** out) override { return ContainerDrawingTexts(this->key_, out); } \
+    HRESULT GetFills(IHostFills** out) override { return ContainerFills(this->key_, out); }                  \
+    HRESULT GetHatches(IHostHatches** out) override { return ContainerHatches(this->key_, out); }           \
+    HRESULT GetMacroObjects(IHostMacroObjects** out) override { return ContainerMacroObjects(this->key_, out); }
 
 // The interfaces of other families.
 ComPtr<IUnknown> ViewInterface(std::uint32_t viewRef);
@@ -113,6 +128,13 @@ std::optional<double> PropertyDefinitionId(IUnknown* definition);
 }  // namespace standin
 
 namespace standin {
+// Fills and hatches, the lines and items of texts, the object selector and macro explosion
+// (automation_macro_objects.cpp).
+ComPtr<IUnknown> FillInterface(std::uint32_t ref);
+HRESULT TextLineCount(std::uint32_t textRef, LONG* count);
+HRESULT TextLine(std::uint32_t textRef, LONG index, IHostTextLine** out);
+ComPtr<IUnknown> ObjectSelectorInterface(std::uint32_t documentId);
+HRESULT ExplodeMacroObjects(std::uint32_t documentId, const VARIANT& objects);
 // The automation object of a group (IHostGroup, IHostObjectReference).
 ComPtr<IUnknown> GroupInterface(std::uint32_t groupRef);
 }  // namespace standin

@@ -49,6 +49,17 @@ public:
             return S_OK;
         });
     }
+    // A cell's text is plain: it has no lines to format.
+    HRESULT GetCount(LONG* count) override {
+        if (!count) return E_POINTER;
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT GetItem(LONG, IHostTextLine** line) override {
+        if (!line) return E_POINTER;
+        *line = nullptr;
+        return Fail(u"A title-block cell has no lines.", E_INVALIDARG);
+    }
 
 private:
     SheetKey key_;

@@ -1,9 +1,11 @@
 // The drawing-object family: one automation object per drawing object (primitives, texts, macro
 // objects, temporary contours), the containers' object lists and their typed primitive collections.
 #include "host/access/host_macro_objects.h"
+#include "host/access/host_properties.h"
 #include "host/access/host_texts.h"
 #include "standin/automation_internal.h"
 #include "standin/curve_automation.h"
+#include "standin/macro_automation.h"
 
 #include <algorithm>
 
@@ -38,6 +40,11 @@ public:
         if (!ref) return E_POINTER;
         *ref = this->key_;
         return S_OK;
+    }
+    HRESULT GetView(IHostView** view) override { return ObjectView(this->key_, view); }
+    HRESULT SetFlagF(LONG) override {
+        STANDIN_CHECK("IHostDrawingObject::SetFlagF");
+        return Target() ? S_OK : Deleted();
     }
 
 protected:
@@ -195,14 +202,21 @@ public:
         }
         return S_OK;
     }
+    HRESULT GetCount(LONG* count) override { return TextLineCount(this->key_, count); }
+    HRESULT GetItem(LONG index, IHostTextLine** line) override { return TextLine(this->key_, index, line); }
 };
 
-class MacroCom final : public ObjectCom<MacroObject, IHostMacroObject, IHostDrawingContainer> {
+class MacroCom final : public ObjectCom<MacroObject, IHostMacroObject, IHostDrawingContainer, IHostLibraryObjectSettings,
+                                        IHostPropertyKeeper> {
 public:
     explicit MacroCom(std::uint32_t ref) : ObjectCom(ref) {}
+    STANDIN_MACRO_METHODS
     STANDIN_PROPERTY(Kind, LONG, o.kind)
     HRESULT GetName(BSTR* name) override { return Get(name, [](MacroObject& o) { return BStr(o.name).Detach(); }); }
-    HRESULT SetName(BSTR name) override { return Set([&name](MacroObject& o) { o.name = BStr(name).Str(); }); }
+    HRESULT SetName(BSTR name) override {
+        STANDIN_CHECK("IHostMacroObject::SetName");
+        return Set([&name](MacroObject& o) { o.name = BStr(name).Str(); });
+    }
     HRESULT GetLibraryName(BSTR* name) override {
         return Get(name, [](MacroObject& o) { return BStr(o.libraryName).Detach(); });
     }
@@ -266,6 +280,10 @@ HRESULT ContainerObjects(std::uint32_t containerRef, LONG type, VARIANT* objects
     if (!place) return Fail(u"The container was deleted.");
     const std::vector<Object*> members =
         place->parent ? place->document->Members(place->parent) : place->document->ViewObjects(place->view);
+    // The primitive filters select by type code too.
+    static const std::map<LONG, int> filters{{kObjectFilterLineSegment, kTypeLine}, {kObjectFilterCircle, kTypeCircle},
+                                             {kObjectFilterArc, kTypeArc}, {kObjectFilterRectangle, kTypeRectangle}};
+    if (const auto it = filters.find(type); it != filters.end()) type = it->second;
     std::vector<std::uint32_t> refs;
     for (Object* object : members)
         if (object->Type() < 1000 && (type == 0 || object->Type() == type)) refs.push_back(object->ref);
@@ -302,6 +320,8 @@ ComPtr<IUnknown> ObjectInterface(std::uint32_t ref) {
     case kTypeText: return Wrapper<TextCom>(ref);
     case kTypeMacro: return Wrapper<MacroCom>(ref);
     case kTypeGroup: return GroupInterface(ref);
+    case kTypeFill:
+    case kTypeHatch: return FillInterface(ref);
     default: return Wrapper<PlainObjectCom>(ref);
     }
 }

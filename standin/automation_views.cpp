@@ -73,6 +73,7 @@ public:
         *ref = key_;
         return S_OK;
     }
+    HRESULT GetView(IHostView** view) override { return GiveOut(ViewInterface(key_), view); }
 
     STANDIN_CONTAINER_METHODS
 

@@ -66,6 +66,10 @@ json ObjectJson(const Object& object) {
         j["libraryFile"] = U8(macro->libraryFile);
         j["placement"] = json::array({macro->x, macro->y, macro->angle});
         j["userData"] = macro->userData;
+        if (macro->mirrored) j["mirrored"] = true;
+        if (macro->scale != 1.0) j["scale"] = macro->scale;
+    } else if (auto* fill = dynamic_cast<const FillObject*>(&object)) {
+        j["color"] = fill->color;
     } else if (auto* group = dynamic_cast<const GroupObject*>(&object)) {
         j["kind"] = group->kind;
         j["name"] = U8(group->name);
@@ -138,7 +142,17 @@ std::unique_ptr<Object> ObjectFrom(const json& j) {
         macro->y = placement.at(1).get<double>();
         macro->angle = placement.at(2).get<double>();
         macro->userData = j.at("userData").get<std::vector<std::uint8_t>>();
+        macro->mirrored = j.value("mirrored", false);
+        macro->scale = j.value("scale", 1.0);
         object = std::move(macro);
+        break;
+    }
+    case kTypeFill:
+    case kTypeHatch: {
+        auto fill = std::make_unique<FillObject>();
+        fill->hatch = j.at("type").get<int>() == kTypeHatch;
+        fill->color = j.at("color").get<std::uint32_t>();
+        object = std::move(fill);
         break;
     }
     case kTypeGroup: {

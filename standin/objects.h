@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace standin {
@@ -40,6 +42,7 @@ enum ObjectType : int {
     kTypeText = 4,
     kTypeRectangle = 10,
     kTypeFill = 12,
+    kTypeHatch = 13,
     kTypePolyline = 26,
     kTypeMacro = 27,
     kTypeTemporaryContour = 1001,
@@ -128,6 +131,7 @@ struct STANDIN_API PolylineObject : ObjectOf<PolylineObject> {
 struct TextItem {
     std::u16string text;
     double height = 3.5;
+    int type = 0;  // the host's item type; 8192 for a run with a height option of its own
 };
 
 // Lines of items from the anchor point.
@@ -150,12 +154,24 @@ struct STANDIN_API MacroObject : ObjectOf<MacroObject> {
     double y = 0.0;
     double angle = 0.0;  // degrees, counter-clockwise
     std::vector<std::uint8_t> userData;
+    bool mirrored = false;  // after an odd number of mirrorings of its contents
+    double scale = 1.0;     // the factor its contents were scaled by
+    std::map<double, std::variant<std::u16string, double>> properties;  // by property definition id
 
     int Type() const override { return kTypeMacro; }
     void Transform(const Affine& m) override;
     bool MembersShareFrame() const override { return false; }
     // Own coordinates to the container's.
     Affine Placement() const;
+};
+
+// A colour fill or a hatch: the closed curves it holds (whose parent it is) bound it.
+struct STANDIN_API FillObject : ObjectOf<FillObject> {
+    bool hatch = false;
+    std::uint32_t color = 0;
+
+    int Type() const override { return hatch ? kTypeHatch : kTypeFill; }
+    void Transform(const Affine&) override {}
 };
 
 // A temporary closed contour: its segments are line objects held by it.

@@ -4,6 +4,7 @@
 #include "host/access/host2d_drawing.h"
 #include "host/access/host2d_environment.h"
 #include "host/access/host2d_geometry.h"
+#include "host/access/host2d_macro_objects.h"
 #include "host/access/host2d_objects.h"
 #include "host/access/host2d_process.h"
 #include "host/access/host2d_views.h"

@@ -10,6 +10,7 @@ struct IHostDocumentSubItem;
 struct IHostViewsAndLayersManager;
 struct IHostSelectionManager;
 struct IHostGroupsManager;
+struct IHostObjectSelector;
 
 // Document types answered by IHostDocument::GetType.
 inline constexpr LONG kDocumentType2D = 1;
@@ -62,6 +63,10 @@ struct IHostDocument2DEx : IUnknown {
     static constexpr IID kIid{0x4e100000, 0x0007, 0x0000, {0xa1, 0, 0, 0, 0, 0, 0, 0x01}};
     virtual HRESULT GetSelectionManager(IHostSelectionManager** manager) = 0;
     virtual HRESULT GetGroupsManager(IHostGroupsManager** manager) = 0;
+    virtual HRESULT GetObjectSelector(IHostObjectSelector** selector) = 0;
+    // Dissolves the macro objects (one, or an array of them): their contents stand in the drawing,
+    // in drawing coordinates, with their references.
+    virtual HRESULT ExplodeObjects(const VARIANT& objects) = 0;
 
 protected:
     ~IHostDocument2DEx() = default;

@@ -29,6 +29,8 @@ struct IHostGroup : IUnknown {
     virtual HRESULT Store() = 0;
     // The members of one type code (0 for all), as containers list their objects.
     virtual HRESULT GetObjects(LONG type, VARIANT* objects) = 0;
+    // Removes the group together with its members.
+    virtual HRESULT DeleteWithObjects() = 0;
 
 protected:
     ~IHostGroup() = default;

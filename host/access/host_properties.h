@@ -12,6 +12,8 @@ struct IHostPropertyDefinitions : IUnknown {
     // The definition with this identifier (VT_R8) or name (VT_BSTR), for the owner given (empty for
     // the application's own list); null when there is none.
     virtual HRESULT GetProperty(const VARIANT& owner, const VARIANT& key, IHostPropertyDefinition** definition) = 0;
+    // A new definition without name, of text type, with the next free identifier.
+    virtual HRESULT AddProperty(const VARIANT& owner, const VARIANT& options, IHostPropertyDefinition** definition) = 0;
 
 protected:
     ~IHostPropertyDefinitions() = default;
@@ -21,12 +23,16 @@ struct IHostPropertyDefinition : IUnknown {
     static constexpr IID kIid{0x4e100000, 0x0061, 0x0000, {0xa1, 0, 0, 0, 0, 0, 0, 0x01}};
     virtual HRESULT GetId(double* id) = 0;
     virtual HRESULT GetName(BSTR* name) = 0;
+    virtual HRESULT SetName(BSTR name) = 0;
+    // 1 text, 2 number.
+    virtual HRESULT SetType(LONG type) = 0;
+    virtual HRESULT Update() = 0;
 
 protected:
     ~IHostPropertyDefinition() = default;
 };
 
-// Documents answer this interface.
+// Documents and macro objects answer this interface.
 struct IHostPropertyKeeper : IUnknown {
     static constexpr IID kIid{0x4e100000, 0x0062, 0x0000, {0xa1, 0, 0, 0, 0, 0, 0, 0x01}};
     virtual HRESULT SetPropertyValue(IHostPropertyDefinition* definition, const VARIANT& value, LONG flags) = 0;

@@ -16,3 +16,13 @@ struct IHostSelectionManager : IUnknown {
 protected:
     ~IHostSelectionManager() = default;
 };
+
+// Selects and unselects given objects.
+struct IHostObjectSelector : IUnknown {
+    static constexpr IID kIid{0x4e100000, 0x0031, 0x0000, {0xa1, 0, 0, 0, 0, 0, 0, 0x01}};
+    virtual HRESULT Select(const VARIANT& objects) = 0;
+    virtual HRESULT Unselect(const VARIANT& objects) = 0;
+
+protected:
+    ~IHostObjectSelector() = default;
+};
