@@ -33,6 +33,11 @@ public:
     void RedrawFill() override;
     void RemoveFill() override;
 
+    // Lays b against a along their longest edges with the gap between them, centres the pair on the
+    // origin of the view and makes this compound of the two. False when a part or outline is
+    // missing, when no joint outline results, or when the joined parts overlap; both parts are then
+    // where they were.
+    bool PairFigures(const FigurePtr& a, const FigurePtr& b, double gap);
     void ReadLabelHeights();
 
     std::vector<FigurePtr> members;  // in the order they were paired
