@@ -34,6 +34,12 @@ NPolygonPtr HoleHolding(const std::vector<NPolygonPtr>& holes, const NPoint& p) 
     return nullptr;
 }
 
+NPolygonPtr MovedCopy(const NPolygon& p, const NPoint& v) {
+    NPolygonPtr copy = p.MakeCopy();
+    copy->Translate(v);
+    return copy;
+}
+
 struct Group {
     NPolygonPtr region;
     NPolygonPtr hole;  // null for the sheet group
@@ -43,6 +49,11 @@ struct Group {
 }  // namespace
 
 HodographBuilder::~HodographBuilder() = default;
+
+void HodographBuilder::ClearCache() {
+    cache.clear();
+    cacheIndex.clear();
+}
 
 void HodographBuilder::Init(double partGapValue, double sheetGapValue, NestingMethod methodValue, bool displayValue) {
     partGap = partGapValue;
@@ -107,11 +118,27 @@ void HodographBuilder::PairHodographs(const NPoint& reference, const Figure& pla
     placedPart.GetOffsetHoles(allHoles);
     const std::vector<NPolygonPtr> nfpHoles = useHoles ? allHoles : std::vector<NPolygonPtr>{};
 
-    for (const HodographCacheEntry& entry : cache)
-        if (entry.Matches(*a, *b, nfpHoles)) {
-            entry.Restore(*a, *b, reference, m1, m2);
-            return;
-        }
+    const CacheKey key{a->points.size(), b->points.size(), nfpHoles.size()};
+    if (plainPath) {
+        for (const HodographCacheEntry& entry : cache)
+            if (!entry.failedOrbit && entry.Matches(*a, *b, nfpHoles)) {
+                entry.Restore(*a, *b, reference, m1, m2);
+                return;
+            }
+    } else if (auto it = cacheIndex.find(key); it != cacheIndex.end()) {
+        for (std::size_t index : it->second)
+            if (cache[index].Matches(*a, *b, nfpHoles)) {
+                cache[index].Restore(*a, *b, reference, m1, m2);
+                if (cache[index].failedOrbit) ++fallbacks;
+                return;
+            }
+    }
+    const auto store = [&](bool failedOrbit) {
+        if (m1.empty() || (failedOrbit && plainPath)) return;
+        cache.push_back(HodographCacheEntry::Store(*a, *b, nfpHoles, reference, m1, m2));
+        cache.back().failedOrbit = failedOrbit;
+        cacheIndex[key].push_back(cache.size() - 1);
+    };
 
     // Rectangles against rectangles need no no-fit polygon, unless a hole of the placed part counts.
     const bool boxCase =
@@ -123,21 +150,25 @@ void HodographBuilder::PairHodographs(const NPoint& reference, const Figure& pla
         h->UpdateBoundingBox();
         m1.emplace_back(h, a);
     } else {
+        // The generators work on copies moved to put the first points at (0, 0), so that the same
+        // pair of shapes gives the same regions wherever it lies: a cache hit and a fresh
+        // computation then agree.
+        const NPoint origin = a->points.front();
+        const NPolygonPtr localA = MovedCopy(*a, NPoint{} - origin);
+        const NPolygonPtr localB = MovedCopy(*b, NPoint{} - b->points.front());
         std::vector<NPolygonPtr> nfp;
-        NPoint shift;
         if (part.convex && placedPart.convex && nfpHoles.empty()) {
-            ConvexNfp(*a, *b, nfp);
-            shift = reference;  // translations of the part
+            ConvexNfp(*localA, *localB, nfp);
         } else {
             const NRect& bb = b->BoundingBox();
-            const NPolygonPtr closed = CloseNarrowNecks(a->MakeCopy(), std::min(bb.Width(), bb.Height()));
+            const NPolygonPtr closed = CloseNarrowNecks(localA, std::min(bb.Width(), bb.Height()));
             // A rectangular hole holds the part exactly where its box fits the hole's box; the
             // orbit is left the other holes (its start search needs a vertex of the part in a
             // corner of the hole, which a part with cut corners never reaches).
             std::vector<NPolygonPtr> orbitHoles;
             for (const NPolygonPtr& h : nfpHoles) {
                 if (!h->IsRectangle()) {
-                    orbitHoles.push_back(h);
+                    orbitHoles.push_back(MovedCopy(*h, NPoint{} - origin));
                     continue;
                 }
                 const NRect& hb = h->BoundingBox();
@@ -148,8 +179,7 @@ void HodographBuilder::PairHodographs(const NPoint& reference, const Figure& pla
                 fit->UpdateBoundingBox();
                 m2.emplace_back(fit, h);
             }
-            OrbitingNfp(closed, orbitHoles, b, nfp);
-            shift = reference - b->points.front();  // positions of the part's first vertex
+            OrbitingNfp(closed, orbitHoles, localB, nfp);
         }
         if (nfp.empty()) {
             m2.clear();
@@ -157,9 +187,13 @@ void HodographBuilder::PairHodographs(const NPoint& reference, const Figure& pla
             NPolygonPtr h = MakeRectHodograph(reference, placedPart.box, part.box, 0.0, false);
             h->UpdateBoundingBox();
             m1.emplace_back(h, a);
+            store(true);
             return;
         }
+        // Both generators give positions of the part's first vertex relative to the placed outline's.
+        const NPoint shift = reference - b->points.front();
         for (const NPolygonPtr& q : nfp) {
+            q->Translate(origin);
             const NPoint f = q->points.front();
             if (!a->ContainsPoint(f, false)) {
                 q->Translate(shift);
@@ -170,7 +204,7 @@ void HodographBuilder::PairHodographs(const NPoint& reference, const Figure& pla
             }
         }
     }
-    if (!m1.empty()) cache.push_back(HodographCacheEntry::Store(*a, *b, nfpHoles, reference, m1, m2));
+    store(false);
 }
 
 void HodographBuilder::ShapeHodographs(double refX, double refY, const std::vector<FigurePtr>& placed,

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace nesting {
@@ -54,12 +56,16 @@ public:
     static void RemoveCoveredHodographs(const std::vector<FigurePtr>& placed, std::vector<NPolygonPtr>& polygons,
                                         bool useHoles);
 
-    void ClearCache() { cache.clear(); }
+    void ClearCache();
     std::size_t CacheSize() const { return cache.size(); }
     // Pairs whose no-fit polygon failed and fell back to the box region, since construction.
     std::size_t FallbackCount() const { return fallbacks; }
 
     std::vector<HodographCacheEntry> cache;
+    // Off: the look-up scans the whole cache and failed orbits are tried again every time. The fast
+    // path finds the same entries through an index by point counts and keeps failed pairs as box
+    // regions; both give the same hodographs, which the tests check.
+    bool plainPath = false;
     double partGap = 30.0;
     double sheetGap = 20.0;
     NestingMethod method = NestingMethod::ByContours;
@@ -71,6 +77,9 @@ private:
     void PairHodographs(const NPoint& reference, const Figure& placedPart, const Figure& part, bool useHoles,
                         HodographMap& m1, HodographMap& m2);
 
+    // Outline point counts and hole count -> indices of the cache entries with them, oldest first.
+    using CacheKey = std::tuple<std::size_t, std::size_t, std::size_t>;
+    std::map<CacheKey, std::vector<std::size_t>> cacheIndex;
     std::size_t fallbacks = 0;
 };
 

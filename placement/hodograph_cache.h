@@ -20,6 +20,7 @@ struct HodographCacheEntry {
     NPoint referenceOffset;  // the moving part's reference point minus its outline's first point
     HodographMap hodographs;
     HodographMap holeFits;
+    bool failedOrbit = false;  // the orbit failed and the box region stands in; never used on the plain path
 
     bool Matches(const NPolygon& placed, const NPolygon& moving, const std::vector<NPolygonPtr>& holes) const;
     // Appends moved copies of the stored pairs.

@@ -3,6 +3,7 @@
 // 0.2 mm between them and the edge gap to the sheet edge; and a part that fits only inside a hole of
 // a part placed before it goes there.
 #include "placement/nesting_optimizer.h"
+#include "placement/tests/generated_parts.h"
 #include "placement/tests/placement_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -62,43 +63,6 @@ double Clearance(const Figure& a, const Figure& b) {
                         best = std::min(best, DistanceToSegment(p, d->points[i ? i - 1 : d->points.size() - 1], d->points[i]));
     }
     return best;
-}
-
-// Parts of the generated jobs, each a true outline and its holes.
-struct Shape {
-    Ring outline;
-    std::vector<Ring> holes;
-};
-
-Ring Star(std::mt19937& rng, double radius, int points) {
-    std::uniform_real_distribution<double> r(0.35 * radius, radius), jitter(-0.3, 0.3);
-    Ring ring;
-    for (int i = 0; i < points; ++i) {
-        const double a = (i + 0.5 + jitter(rng)) * 2 * Pi / points;
-        const double len = r(rng);
-        ring.push_back({len * std::cos(a), len * std::sin(a)});
-    }
-    return ring;
-}
-
-Shape RandomShape(std::mt19937& rng) {
-    std::uniform_int_distribution<int> kind(0, 4);
-    std::uniform_real_distribution<double> size(30, 140);
-    const double w = size(rng), h = size(rng);
-    switch (kind(rng)) {
-    case 0: return {Box(0, 0, w, h), {}};
-    case 1: return {{{0, 0}, {w, 0}, {w, h * 0.4}, {w * 0.4, h * 0.4}, {w * 0.4, h}, {0, h}}, {}};  // L
-    case 2: return {Star(rng, std::max(w, h) * 0.5, 5 + static_cast<int>(w) % 6), {}};
-    case 3: {
-        const double t = 12;  // frame with a rectangular hole
-        return {Box(0, 0, w + 2 * t + 20, h + 2 * t + 20), {HoleBox(t, t, w + t + 20, h + t + 20)}};
-    }
-    default: {
-        // A plate with a triangular hole: not every hole is a rectangle.
-        const double s = std::max(w, h) + 60;
-        return {Box(0, 0, s, s), {{{15, 15}, {15, s - 15}, {s - 15, 15}}}};
-    }
-    }
 }
 
 struct Job {
