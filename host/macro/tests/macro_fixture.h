@@ -15,6 +15,9 @@
 namespace nesting::testing {
 
 class MacroFixture : public LibraryFixture {
+public:
+    struct Fragment;
+
 protected:
     void SetUp() override {
         LibraryFixture::SetUp();
@@ -37,6 +40,7 @@ protected:
         document.FindView(view)->layers.push_back(layer);
     }
 
+public:
     // Objects of a fragment being drawn, in its view 0.
     struct Fragment {
         standin::Document* document;
@@ -82,6 +86,7 @@ protected:
         }
     };
 
+protected:
     // Draws a fragment with draw(Fragment&) and saves it as name; the working drawing stays active.
     template <class Draw>
     std::u16string SaveFragment(const char* name, Draw draw) {
