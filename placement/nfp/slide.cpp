@@ -51,12 +51,16 @@ SlideResult Slide(NfpPolygon& A, NfpRing& rA, NfpRing& rB, NfpResult& result, co
     for (NfpPoint& p : rB) p = p + startTranslation;
     const NfpPoint start = rB.front();
 
-    std::size_t limit = A.outer.size() + rA.size() + rB.size();
-    for (const NfpRing& hole : A.holes) limit += hole.size();
+    // Each ring edge comes from one contact of a vertex of one outline with an edge of the other,
+    // so a loop has at most 2 |rA| |rB| steps; the counts of the outlines alone are too few for two
+    // non-convex outlines, whose orbits would otherwise end in a box region.
+    std::size_t usualSteps = A.outer.size() + rA.size() + rB.size();
+    for (const NfpRing& hole : A.holes) usualSteps += hole.size();
+    const std::size_t limit = usualSteps + 2 * rA.size() * rB.size();
 
     std::vector<TranslationVector> history;
-    history.reserve(limit + 1);
-    result.back().reserve(result.back().size() + limit + 2);
+    history.reserve(usualSteps + 1);
+    result.back().reserve(result.back().size() + usualSteps + 2);
     thread_local std::vector<TouchingPoint> touching;
     thread_local std::vector<TranslationVector> candidates;
     thread_local std::vector<TranslationVector> shortened;  // the candidates' moves trimmed to first contact
