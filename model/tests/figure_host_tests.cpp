@@ -1,13 +1,9 @@
 // A part on a macro object of the stand-in drawing: read at the origin, then moved, turned, moved
 // to another view and mirrored, its contours stay where the host object is.
-#include "host/access/primitives.h"
-#include "host/access/views.h"
-#include "host/entry/tests/library_fixture.h"
-#include "host/macro/macro_object_factory.h"
-#include "host/macro/nmacro_object.h"
 #include "geometry/constants.h"
 #include "model/figure.h"
 #include "model/tests/contour_fixtures.h"
+#include "model/tests/host_part_fixture.h"
 #include "model/tests/in_step.h"
 
 #include <gtest/gtest.h>
@@ -19,39 +15,11 @@ using testing_support::ExpectSameContours;
 using testing_support::Rectangle;
 using testing_support::RectangleHole;
 
-class FigureOnHost : public testing::LibraryFixture {
+class FigureOnHost : public testing_support::HostDrawing {
 protected:
-    void SetUp() override {
-        LibraryFixture::SetUp();
-        NewDrawing();
-    }
-
-    // A part macro object in the current view at placement (0, 0): a 100 x 40 plate with an
-    // 20 x 20 hole off its centre in x and y, drawn as lines.
+    // A 100 x 40 plate with a 20 x 20 hole off its centre in x and y.
     static NestingMacroObjectPtr MakeHostPart() {
-        ComPtr<IHostDrawingContainer> container = GetActiveViewContainer();
-        std::vector<ComPtr<IHostDrawingObject>> lines;
-        for (const NPolygonPtr& p : {Rectangle(-50, -20, 50, 20), RectangleHole(-40, -15, -20, 5)}) {
-            const std::size_t n = p->points.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                const NPoint a = p->points[i], b = p->points[(i + 1) % n];
-                lines.emplace_back(CreateLineSegment(container, a.x, a.y, b.x, b.y, 1));
-            }
-        }
-        return MakeMacroObject(CreateLibraryMacroObject(container, lines, 0, 0, 101));
-    }
-
-    // The part's outline box in layout-sheet coordinates, as the host reports its object's box.
-    static void ExpectBoxInStep(Figure& part) {
-        const auto view = GetViewPlacement(part.GetViewNumber());
-        ASSERT_TRUE(view);
-        const NRect own = part.outerContours.at(0)->BoundingBox();
-        NRect host;
-        part.GetMacroObject()->GetBoundingBox(host);
-        EXPECT_NEAR(host.minX, view->x + view->scale * own.minX, 1e-6);
-        EXPECT_NEAR(host.minY, view->y + view->scale * own.minY, 1e-6);
-        EXPECT_NEAR(host.maxX, view->x + view->scale * own.maxX, 1e-6);
-        EXPECT_NEAR(host.maxY, view->y + view->scale * own.maxY, 1e-6);
+        return HostDrawing::MakeHostPart({Rectangle(-50, -20, 50, 20), RectangleHole(-40, -15, -20, 5)});
     }
 
     // What a model built now would read back: the block saved at the origin, loaded at the
