@@ -67,11 +67,11 @@ std::uint32_t EndGroup() {
     if (OpenGroups().empty()) return 0;
     const std::uint32_t ref = OpenGroups().back();
     OpenGroups().pop_back();
-    if (Failed("EndGroup")) return 0;
     GroupObject* group = FindGroup(ref);
     if (!group) return 0;
+    // A failing call still closes the group, but gives no reference for it.
     group->open = false;
-    return ref;
+    return Failed("EndGroup") ? 0 : ref;
 }
 
 std::uint32_t CopyObjectEx(const CopyObjectRecord& record, int) {

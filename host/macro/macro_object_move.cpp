@@ -19,10 +19,16 @@ std::uint32_t GroupReference(const ComPtr<IHostGroup>& group) {
     return ref;
 }
 
-// Gives up a group without touching its members.
+// Gives up a group without touching its members; a group the host cannot empty is left as it is,
+// as deleting it would take its members along.
 void DropGroup(std::uint32_t group) {
-    Host2D::ClearGroup(group);
-    Host2D::DeleteObject(group);
+    if (Host2D::ClearGroup(group)) Host2D::DeleteObject(group);
+}
+
+void ReadPlacement(const ComPtr<IHostView>& view, double& x, double& y, double& scale) {
+    ThrowIfFailed(view->GetX(&x));
+    ThrowIfFailed(view->GetY(&y));
+    ThrowIfFailed(view->GetScale(&scale));
 }
 
 }  // namespace
@@ -48,8 +54,6 @@ void NMacroObject::MoveToView(int viewNumber, double& dx, double& dy) {
     if (!group) return;
     const std::uint32_t groupRef = GroupReference(group);
     std::uint32_t copyRef = 0;
-    ComPtr<IHostMacroObject> moved;
-    bool copied = false;
     try {
         ThrowIfFailed(group->AddObjects(DispatchesToVariant(std::vector<IUnknown*>{object_.Get()})));
         copyRef = Host2D::CopyGroup(groupRef, 0.0, 0.0);
@@ -60,32 +64,26 @@ void NMacroObject::MoveToView(int viewNumber, double& dx, double& dy) {
             ThrowIfFailed(copy->GetObjects(0, objects.Put()));
             VariantToInterfaceList(objects, copies);
         }
-        copied = !copies.empty();
-        if (copied) moved = ComPtr<IHostMacroObject>(copies.front());
+        if (copies.empty()) {
+            // Nothing landed in the target view: the source and the twin stay as they are.
+            if (copyRef) Host2D::DeleteObject(copyRef);
+            DropGroup(groupRef);
+            return;
+        }
+        ComPtr<IHostMacroObject> moved(copies.front());
+        double xs = 0, ys = 0, ss = 1, xt = 0, yt = 0, st = 1;
+        ReadPlacement(source, xs, ys, ss);
+        ReadPlacement(target, xt, yt, st);
+        ThrowIfFailed(group->DeleteWithObjects());
+        object_ = moved;
+        dx = xs / ss - xt / st;
+        dy = ys / ss - yt / st;
     } catch (...) {
-        // The source stays where it was; copies made so far go.
+        // The source stays where it was; the copies made so far go.
         if (copyRef) Host2D::DeleteObject(copyRef);
         DropGroup(groupRef);
         throw;
     }
-    if (!copied) {
-        // Nothing landed in the target view: the source and the twin stay as they are.
-        if (copyRef) Host2D::DeleteObject(copyRef);
-        DropGroup(groupRef);
-        return;
-    }
-    object_ = moved;
-    auto placement = [](const ComPtr<IHostView>& view, double& x, double& y, double& scale) {
-        ThrowIfFailed(view->GetX(&x));
-        ThrowIfFailed(view->GetY(&y));
-        ThrowIfFailed(view->GetScale(&scale));
-    };
-    double xs = 0, ys = 0, ss = 1, xt = 0, yt = 0, st = 1;
-    placement(source, xs, ys, ss);
-    placement(target, xt, yt, st);
-    dx = xs / ss - xt / st;
-    dy = ys / ss - yt / st;
-    ThrowIfFailed(group->DeleteWithObjects());
     DropGroup(copyRef);
 }
 

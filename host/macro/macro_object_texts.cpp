@@ -144,13 +144,20 @@ void NMacroObject::CopyPlaced(const NestingMacroObjectPtr& target, const std::ve
     Host2D::BeginGroup(1);
     std::uint32_t group = 0;
     try {
+        std::vector<std::uint32_t> made;
         for (const ComPtr<IHostDrawingObject>& source : sources)
-            Host2D::CopyObjectTransformed(ReferenceOf(source), 0.0, 0.0, x, y, 1.0, angle);
+            if (const std::uint32_t copy = Host2D::CopyObjectTransformed(ReferenceOf(source), 0.0, 0.0, x, y, 1.0, angle))
+                made.push_back(copy);
         group = Host2D::EndGroup();
+        if (!group) {
+            // Without their group the copies cannot be placed or handed on.
+            for (std::uint32_t copy : made) Host2D::DeleteObject(copy);
+            return;
+        }
         Host2D::RotateObject(group, 0.0, 0.0, ta);
         Host2D::MoveObject(group, tx, ty);
-        const DrawingObjectList made = GroupObjects(group);
-        copies.insert(copies.end(), made.begin(), made.end());
+        const DrawingObjectList placed = GroupObjects(group);
+        copies.insert(copies.end(), placed.begin(), placed.end());
     } catch (...) {
         if (!group) group = Host2D::EndGroup();
         Host2D::DeleteObject(group);

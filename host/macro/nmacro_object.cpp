@@ -64,10 +64,20 @@ NestingMacroObjectPtr NMacroObject::Duplicate() {
     record.scale = 1.0;
     record.flag2 = 1;
     Host2D::BeginGroup(0);
-    Host2D::CopyObjectEx(record, 0);
+    const std::uint32_t copy = Host2D::CopyObjectEx(record, 0);
     const std::uint32_t group = Host2D::EndGroup();
-    const DrawingObjectList copies = GroupObjects(GroupOf(group), kObjectTypeMacro);
-    if (copies.empty()) return std::make_shared<NMacroObject>();
+    DrawingObjectList copies;
+    try {
+        copies = GroupObjects(GroupOf(group), kObjectTypeMacro);
+    } catch (...) {
+        Host2D::DeleteObject(copy);
+        throw;
+    }
+    if (copies.empty()) {
+        // A copy the group does not hold is no result: it goes again.
+        if (copy) Host2D::DeleteObject(copy);
+        return std::make_shared<NMacroObject>();
+    }
     return MakeMacroObject(ComPtr<IHostMacroObject>(copies.front()));
 }
 
