@@ -5,6 +5,7 @@
 #include "model/tests/contour_fixtures.h"
 #include "model/tests/host_part_fixture.h"
 #include "model/tests/in_step.h"
+#include "standin/host_state.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,31 @@ TEST_F(FigureOnHost, MirroredAtTheOriginAsTheModelMirrorsIt) {
     part->Transform(0, 0, 180, false);
     ExpectBoxInStep(*part);
     EXPECT_GT(part->outerContours[1]->BoundingBox().minX, 0) << "the hole went over to the right";
+}
+
+TEST_F(FigureOnHost, ExportCopiesOfTheLabelsLeaveTheLabelWhereItIs) {
+    const int sheetView = CreateView();
+    SetViewPlacement(sheetView, 200, 50, 0.5);
+    NestingMacroObjectPtr twin = MakeHostPart();
+    twin->AddLabel(u"1", 12, 4);
+    FigurePtr part = MakeFigure(twin);
+    part->ReadFromHost();
+    ASSERT_EQ(part->labelHeights.size(), 1u);
+    part->labelHeights = {5.0};
+    standin::Document& drawing = *standin::Host().ActiveDocument();
+    standin::TextObject* label = nullptr;
+    for (standin::Object* member : drawing.Members(twin->GetReference()))
+        if (auto* text = dynamic_cast<standin::TextObject*>(member)) label = text;
+    ASSERT_NE(label, nullptr);
+    const standin::Point before = label->anchor;
+    HostObjectList copies;
+    for (int i = 0; i < 3; ++i) part->CopyTexts(copies);
+    EXPECT_FALSE(copies.empty());
+    EXPECT_NEAR(label->anchor.x, before.x, 1e-9);
+    EXPECT_NEAR(label->anchor.y, before.y, 1e-9);
+    part->CopyContents(copies, true);
+    EXPECT_NEAR(label->anchor.x, before.x, 1e-9);
+    EXPECT_NEAR(label->anchor.y, before.y, 1e-9);
 }
 
 }  // namespace
