@@ -8,15 +8,17 @@ namespace nesting {
 
 namespace {
 
+NRect BoxOf(const NPolygon& polygon) {
+    NRect box;
+    for (const NPoint& p : polygon.points) box.Add(p);
+    return box;
+}
+
 // The host gives the pieces of each input polygon in input order and nothing for a polygon whose
 // equidistant fails; an outline grown by a non-negative distance encloses the outline, a hole's
 // piece never does. So a first piece that does not enclose the outline means the outline is missing.
 bool OutlinePieceMissing(const std::vector<NPolygonPtr>& pieces, const NPolygon& outline) {
-    NPolygon grown = *pieces.front();
-    grown.UpdateBoundingBox();
-    NPolygon original = outline;
-    original.UpdateBoundingBox();
-    return !grown.BoundingBox().ContainsRect(original.BoundingBox());
+    return !BoxOf(*pieces.front()).ContainsRect(BoxOf(outline));
 }
 
 }  // namespace
