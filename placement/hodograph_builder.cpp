@@ -102,6 +102,13 @@ NPolygonPtr HodographBuilder::SheetRegion(double refX, double refY, const Figure
     return region;
 }
 
+void HodographBuilder::CandidatesInRegion(const std::vector<NPolygonPtr>& hodographs, const NPolygon& region,
+                                          std::vector<NPoint>& out) {
+    for (const NPolygonPtr& h : hodographs)
+        for (const NPoint& p : h->points)
+            if (region.bounds.ContainsPoint(p)) out.push_back(p);
+}
+
 void HodographBuilder::PairHodographs(const NPoint& reference, const Figure& placedPart, const Figure& part,
                                       bool useHoles, HodographMap& m1, HodographMap& m2) {
     const NPolygonPtr a = placedPart.GetOffsetOutline();

@@ -44,6 +44,12 @@ public:
     // less the edge gap. Every candidate position lies in it.
     NPolygonPtr SheetRegion(double refX, double refY, const Figure& part, const Sheet& sheet) const;
 
+    // The points of the hodographs that lie in the sheet region (closed, within 1e-4): a cut that the
+    // merge could not make leaves outlines crossing the region, whose outside vertices would put
+    // the part over the sheet edge.
+    static void CandidatesInRegion(const std::vector<NPolygonPtr>& hodographs, const NPolygon& region,
+                                   std::vector<NPoint>& out);
+
     // Translations of B that make it touch A: the hull of all vertex differences.
     static void ConvexNfp(const NPolygon& a, const NPolygon& b, std::vector<NPolygonPtr>& out);
     // Positions of B's first vertex while B orbits A (and slides inside the holes); nothing when the

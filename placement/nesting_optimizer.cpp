@@ -121,12 +121,8 @@ bool NestingOptimizer::MoveToCandidate(const FigurePtr& figure, const SheetPtr& 
     } else {
         std::vector<NPolygonPtr> regions;
         builder.ShapeHodographs(refX, refY, placed, *figure, *sheet, regions, useHoles);
-        // A cut that the merge could not make leaves outlines crossing the sheet region; their
-        // outside vertices would put the part over the edge.
-        const NPolygonPtr sheetRegion = builder.SheetRegion(refX, refY, *figure, *sheet);
-        for (const NPolygonPtr& r : regions)
-            for (const NPoint& p : r->points)
-                if (sheetRegion && sheetRegion->bounds.ContainsPoint(p)) candidates.push_back(p);
+        if (const NPolygonPtr sheetRegion = builder.SheetRegion(refX, refY, *figure, *sheet))
+            HodographBuilder::CandidatesInRegion(regions, *sheetRegion, candidates);
     }
     double x = kNoCandidate, y = kNoCandidate;
     LowestLeftPoint(candidates, x, y);

@@ -3,6 +3,7 @@
 #include "placement/tests/placement_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <polyclipping/clipper.hpp>
 
 namespace nesting {
 namespace {
@@ -191,6 +192,57 @@ TEST_F(HodographBuilderTest, GroupOverlappingCases) {
     out.clear();
     HodographBuilder::GroupOverlapping(square(0, 0, 100, 100), {square(40, -10, 60, 110)}, out);
     EXPECT_EQ(out.size(), 2u) << "split in two";
+}
+
+// The orbit's hole rings are positions of the part's first vertex; moved by box centring they would
+// land off the reachable area whenever that is not centred in the hole, as in a triangle.
+TEST_F(HodographBuilderTest, HoleRingCandidatesKeepThePartInsideANonRectangularHole) {
+    const Ring hole{{50, 50}, {50, 350}, {350, 50}};
+    FigurePtr frame = MakeHandPart(Box(0, 0, 400, 400), Box(-2.5, -2.5, 402.5, 402.5), {hole});
+    FigurePtr part = MakeHandPart(Box(0, 0, 40, 40), Box(-2.5, -2.5, 42.5, 42.5));
+    const NPoint ref = Placement(*part);
+    const std::vector<NPolygonPtr> out = Shapes(part, {frame});
+    auto path = [](const std::vector<NPoint>& ring, const NPoint& shift) {
+        ClipperLib::Path p;
+        for (const NPoint& q : ring) p.push_back({std::llround((q.x + shift.x) * 1000), std::llround((q.y + shift.y) * 1000)});
+        return p;
+    };
+    int inHole = 0;
+    for (const NPolygonPtr& r : out)
+        for (const NPoint& c : r->points) {
+            if (!(c.x > 50 && c.x < 350 && c.y > 50 && c.y < 350 && c.x + c.y < 400)) continue;
+            ++inHole;
+            // The part's offset outline at the candidate, less the hole: nothing may stick out.
+            ClipperLib::Clipper clipper;
+            clipper.AddPath(path(part->offsetContours[0]->points, c - ref), ClipperLib::ptSubject, true);
+            ClipperLib::Path h = path(hole, {});
+            clipper.AddPath(h, ClipperLib::ptClip, true);
+            ClipperLib::Paths rest;
+            clipper.Execute(ClipperLib::ctDifference, rest, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+            double area = 0;
+            for (const ClipperLib::Path& q : rest) area += std::fabs(ClipperLib::Area(q));
+            EXPECT_LT(area / 1e6, 1e-2) << "candidate " << c.x << " " << c.y;
+        }
+    EXPECT_GE(inHole, 3);
+}
+
+// Exact rectangles take the box region, but not when the placed one has a hole the part fits in.
+TEST_F(HodographBuilderTest, RectangleShortcutOnlyForPlacedPartsWithoutHoles) {
+    FigurePtr frame = MakeHandPart(Box(100, 100, 400, 400), Box(97.5, 97.5, 402.5, 402.5), {HoleBox(152.5, 152.5, 347.5, 347.5)});
+    FigurePtr part = MakeHandPart(Box(0, 0, 50, 50), Box(-2.5, -2.5, 52.5, 52.5));
+    bool inHole = false;
+    for (const NPolygonPtr& r : Shapes(part, {frame}))
+        for (const NPoint& q : r->points) inHole = inHole || (q.x > 150 && q.x < 350 && q.y > 150 && q.y < 350);
+    EXPECT_TRUE(inHole);
+}
+
+TEST_F(HodographBuilderTest, CandidatesOutsideTheSheetRegionAreDropped) {
+    auto region = std::make_shared<NPolygon>(NPoint{}, Box(0, 0, 100, 100));
+    auto crossing = std::make_shared<NPolygon>(NPoint{}, Box(-20, 40, 30, 60));
+    std::vector<NPoint> out;
+    HodographBuilder::CandidatesInRegion({crossing, region}, *region, out);
+    ASSERT_EQ(out.size(), 6u);
+    for (const NPoint& p : out) EXPECT_GE(p.x, 0.0);
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ TEST_F(OptimizerTest, PartWithoutOffsetOutlineIsNotPlacedNorPushed) {
     part->offsetContours.clear();
     optimizer.SetObjects({}, {sheet});
     EXPECT_FALSE(optimizer.PlaceFigure(part, sheet, PlacementMode::Optimize));
+    EXPECT_FALSE(optimizer.PlaceFigure(part, sheet, PlacementMode::BoxLayout));
     EXPECT_FALSE(optimizer.MoveFigure(part, sheet, PlacementMode::PushLeft));
     EXPECT_NEAR(Corner(part).x, 300, 1e-9);
 }

@@ -2,6 +2,7 @@
 // Parts and sheets for the placement tests: outlines with offset and hull contours grown through the
 // stand-in host's equidistant, each part on an in-memory twin whose placement point is the centre
 // of its outline's box, as the host reports for a part read from a file.
+#include "geometry/convex_hull.h"
 #include "host/entry/tests/library_fixture.h"
 #include "model/figure.h"
 #include "model/nesting_setting.h"
@@ -38,6 +39,19 @@ inline FigurePtr MakePart(const Ring& outline, const std::vector<Ring>& holes = 
     part->outerContours.push_back(std::make_shared<NPolygon>(NPoint{}, outline));
     for (const Ring& h : holes) part->outerContours.push_back(std::make_shared<NPolygon>(NPoint{}, h));
     part->BuildOffsetContours(0.0, gap, nullptr);
+    AlignOrigins(*part);
+    return part;
+}
+
+// A part whose offset contours are given as they stand (sharp corners, unlike the host's round
+// equidistant), for cases that need exact rectangles or exact hole shapes.
+inline FigurePtr MakeHandPart(const Ring& outline, const Ring& offsetOutline, const std::vector<Ring>& offsetHoles = {}) {
+    FigurePtr part = MakePart(outline);
+    part->offsetContours = {std::make_shared<NPolygon>(NPoint{}, offsetOutline)};
+    for (const Ring& h : offsetHoles) part->offsetContours.push_back(std::make_shared<NPolygon>(NPoint{}, h));
+    part->hullContours = part->offsetContours;
+    part->UpdateBox();
+    part->convex = IsConvex(offsetOutline) ? 1 : 0;
     AlignOrigins(*part);
     return part;
 }
