@@ -4,7 +4,8 @@
 #include "host/access/host2d_objects.h"
 #include "host/access/host_object_segments.h"
 #include "host/access/views.h"
-#include "model/bridge_object_factory.h"
+#include "host/macro/macro_object_factory.h"
+#include "host/macro/nmacro_object.h"
 #include "model/jumper.h"
 
 namespace nesting {
@@ -87,8 +88,9 @@ void Jumper::DrawIntoHost(int layer) {
         // A primitive left unmoved would stand twice as far from the base point as drawn.
         for (const ComPtr<IHostDrawingObject>& object : drawn)
             if (!Host2D::MoveObject(ReferenceOf(object), -firstPoint.x, -firstPoint.y)) ThrowIfFailed(E_FAIL);
-        if (const BridgeObjectFactory& factory = GetBridgeObjectFactory())
-            created = factory(GetActiveViewContainer(), drawn, firstPoint, hostKind);
+        if (ComPtr<IHostMacroObject> made = CreateLibraryMacroObject(GetActiveViewContainer(), drawn, firstPoint.x,
+                                                                     firstPoint.y, static_cast<int>(hostKind)))
+            created = MakeMacroObject(made);
     } catch (...) {
         giveUp();
         throw;

@@ -340,7 +340,10 @@ HRESULT MacroSetContents(std::uint32_t ref, const VARIANT& objects) {
     STANDIN_CHECK("IHostMacroObject::SetContents");
     const std::vector<std::uint32_t> refs = ReferencesIn(objects);
     return WithMacro(ref, [&](Document& document, MacroObject& macro) {
-        const Affine toOwn = Inverse(ContentFrame(document, macro));
+        // The objects keep the numbers they have in the macro object's container as its own
+        // coordinates: the library puts them relative to the placement point before it hands them
+        // over (a bridge's primitives are moved by minus its base point, the macro object placed there).
+        const Affine toOwn = Inverse(document.ToViewFrame(macro));
         for (std::uint32_t member : refs) {
             Object* object = document.Find(member);
             if (!object || object == &macro) continue;

@@ -56,18 +56,24 @@ void UpdateObject(const ComPtr<IUnknown>& object) { ThrowIfFailed(ComPtr<IHostDr
 ComPtr<IHostMacroObject> CreateAround(const ComPtr<IHostDrawingContainer>& container, const VARIANT& contents,
                                       double x, double y, int kind) {
     ComPtr<IHostMacroObject> object = AddMacroObject(container, kAddAsLibraryObject);
-    ComPtr<IHostLibraryObjectSettings> settings(object);
-    ThrowIfFailed(object->SetPlacement(x, y, 0.0, VARIANT_FALSE, 1.0));
-    ThrowIfFailed(object->SetName(BStr(u"").Get()));
-    ThrowIfFailed(settings->SetObjectKind(kind));
-    ThrowIfFailed(object->SetFlagA(1));
-    ThrowIfFailed(object->SetFlagC(1));
-    ThrowIfFailed(settings->SetLibraryName(LibraryName().Get()));
-    ThrowIfFailed(settings->SetLibraryFileName(BStr(LibraryFileName()).Get()));
-    ThrowIfFailed(object->SetFlagB(1));
-    ThrowIfFailed(ComPtr<IHostDrawingObject>(object)->SetFlagF(-1));
-    UpdateObject(ComPtr<IUnknown>(object));
-    ThrowIfFailed(object->SetContents(contents));
+    try {
+        ComPtr<IHostLibraryObjectSettings> settings(object);
+        ThrowIfFailed(object->SetPlacement(x, y, 0.0, VARIANT_FALSE, 1.0));
+        ThrowIfFailed(object->SetName(BStr(u"").Get()));
+        ThrowIfFailed(settings->SetObjectKind(kind));
+        ThrowIfFailed(object->SetFlagA(1));
+        ThrowIfFailed(object->SetFlagC(1));
+        ThrowIfFailed(settings->SetLibraryName(LibraryName().Get()));
+        ThrowIfFailed(settings->SetLibraryFileName(BStr(LibraryFileName()).Get()));
+        ThrowIfFailed(object->SetFlagB(1));
+        ThrowIfFailed(ComPtr<IHostDrawingObject>(object)->SetFlagF(-1));
+        UpdateObject(ComPtr<IUnknown>(object));
+        ThrowIfFailed(object->SetContents(contents));
+    } catch (...) {
+        // A half-made object is not left in the drawing; the caller keeps the objects it drew.
+        if (object) ComPtr<IHostDrawingObject>(object)->Delete();
+        throw;
+    }
     return object;
 }
 

@@ -2,12 +2,12 @@
 // 0 and in a scaled sheet view; relabelling, redrawing and reloading; failed host calls; the cursor
 // preview; coinciding ends.
 #include "host/access/host2d_geometry.h"
+#include "host/access/host2d_objects.h"
 #include "host/access/views.h"
 #include "host/entry/tests/library_fixture.h"
-#include "model/bridge_object_factory.h"
 #include "model/figure.h"
 #include "model/jumper.h"
-#include "model/tests/standin_macro_twin.h"
+#include "model/tests/standin_macro_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,9 @@
 namespace nesting {
 namespace {
 
-using testing_support::MakeStandinBridgeObject;
-using testing_support::StandinMacroTwin;
+using testing_support::MacroOf;
+using testing_support::MembersOf;
+using testing_support::StandinMacroAround;
 
 struct ArcRow {
     NPoint centre, start, end;
@@ -62,14 +63,9 @@ protected:
     void SetUp() override {
         LibraryFixture::SetUp();
         NewDrawing();
-        SetBridgeObjectFactory(MakeStandinBridgeObject);
         sheetView = CreateView();
         SetViewPlacement(sheetView, 120, 40, 0.1);
         Document().currentView = 0;
-    }
-    void TearDown() override {
-        SetBridgeObjectFactory(nullptr);
-        LibraryFixture::TearDown();
     }
     static standin::Document& Document() { return *standin::Host().ActiveDocument(); }
 
@@ -80,7 +76,7 @@ protected:
         auto line = std::make_unique<standin::LineObject>();
         line->p2 = {10, 0};
         const std::uint32_t lineRef = standin::Host().AddObject(std::move(line));
-        auto twin = StandinMacroTwin::Around({lineRef}, {0, 0}, MacroObjectKind::Part, name);
+        NestingMacroObjectPtr twin = StandinMacroAround({lineRef}, {0, 0}, MacroObjectKind::Part, name);
         Document().currentView = current;
         FigurePtr part = MakeFigure(twin);
         part->objectName = name;
@@ -101,9 +97,6 @@ protected:
         bridge->Save();
         return bridge;
     }
-    static std::shared_ptr<StandinMacroTwin> TwinOf(const Jumper& bridge) {
-        return std::dynamic_pointer_cast<StandinMacroTwin>(bridge.macroObject);
-    }
     // Objects standing in the view itself other than the parts' and bridges' macro objects.
     std::size_t LooseObjects(int view) {
         std::size_t loose = 0;
@@ -119,9 +112,9 @@ protected:
                 ++bridges;
         return bridges;
     }
-    static void ExpectDrawn(const StandinMacroTwin& twin, const Drawn& expected, const std::string& what) {
-        const auto arcs = twin.MembersOf<standin::ArcObject>();
-        const auto lines = twin.MembersOf<standin::LineObject>();
+    static void ExpectDrawn(const NestingMacroObjectPtr& twin, const Drawn& expected, const std::string& what) {
+        const auto arcs = MembersOf<standin::ArcObject>(twin);
+        const auto lines = MembersOf<standin::LineObject>(twin);
         ASSERT_EQ(arcs.size(), expected.arcs.size()) << what;
         ASSERT_EQ(lines.size(), expected.lines.size()) << what;
         auto near = [](standin::Point a, NPoint b) { return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9; };
@@ -151,13 +144,13 @@ TEST_F(BridgeDrawing, EveryTypeIsDrawnRelativeToItsBasePointInViewZeroAndInAShee
         for (int type = 0; type < kJumperTypeCount; ++type) {
             const std::string what = "view " + std::to_string(view) + " type " + std::to_string(type);
             const JumperPtr bridge = AddBridge(type, kBase, kEnd, a, b);
-            const auto twin = TwinOf(*bridge);
-            ASSERT_TRUE(twin && twin->Macro()) << what;
-            EXPECT_EQ(twin->Macro()->view, view) << what << ": drawn in the view of its parts";
-            EXPECT_EQ(twin->Macro()->x, kBase.x) << what;
-            EXPECT_EQ(twin->Macro()->y, kBase.y) << what;
-            EXPECT_EQ(twin->Macro()->layer, 5) << what;
-            ExpectDrawn(*twin, *kByType[type], what);
+            const NestingMacroObjectPtr twin = bridge->macroObject;
+            ASSERT_TRUE(MacroOf(twin)) << what;
+            EXPECT_EQ(MacroOf(twin)->view, view) << what << ": drawn in the view of its parts";
+            EXPECT_EQ(MacroOf(twin)->x, kBase.x) << what;
+            EXPECT_EQ(MacroOf(twin)->y, kBase.y) << what;
+            EXPECT_EQ(MacroOf(twin)->layer, 5) << what;
+            ExpectDrawn(twin, *kByType[type], what);
 
             // The host sees the bridge at the base point of the view, in layout-sheet coordinates.
             std::array<double, 4> box{};
@@ -188,17 +181,17 @@ TEST_F(BridgeDrawing, EveryTypeIsDrawnRelativeToItsBasePointInViewZeroAndInAShee
 TEST_F(BridgeDrawing, RelabelRedrawAndReloadLeaveOneBridgeObject) {
     const FigurePtr a = Part(sheetView, u"A"), b = Part(sheetView, u"B");
     const JumperPtr bridge = AddBridge(1, kBase, kEnd, a, b);
-    auto twin = TwinOf(*bridge);
-    ASSERT_TRUE(twin);
+    NestingMacroObjectPtr twin = bridge->macroObject;
+    ASSERT_TRUE(MacroOf(twin));
     EXPECT_EQ(twin->GetName(), u"Мостик: A - B b20.0 тип-2");
 
     // Changes rewrite the primitives in place.
     bridge->SetWidth(30);
     EXPECT_EQ(twin->GetName(), u"Мостик: A - B b30.0 тип-2");
-    EXPECT_EQ(twin->MembersOf<standin::ArcObject>()[1]->radius, 15.0);
-    EXPECT_EQ(twin->MembersOf<standin::LineObject>()[0]->p1.y, 15.0);
+    EXPECT_EQ(MembersOf<standin::ArcObject>(twin)[1]->radius, 15.0);
+    EXPECT_EQ(MembersOf<standin::LineObject>(twin)[0]->p1.y, 15.0);
     bridge->SetSecondPoint({30, 120});
-    const auto lines = twin->MembersOf<standin::LineObject>();
+    const auto lines = MembersOf<standin::LineObject>(twin);
     EXPECT_NEAR(lines[0]->p2.x, -15, 1e-9) << "the strip turns with its second end";
     EXPECT_NEAR(lines[0]->p2.y, 100, 1e-9);
 
@@ -206,21 +199,22 @@ TEST_F(BridgeDrawing, RelabelRedrawAndReloadLeaveOneBridgeObject) {
     const std::uint32_t before = twin->GetReference();
     bridge->selected = 1;
     bridge->Redraw();
-    twin = TwinOf(*bridge);
-    ASSERT_TRUE(twin);
+    twin = bridge->macroObject;
+    ASSERT_TRUE(MacroOf(twin));
     EXPECT_NE(twin->GetReference(), before);
     EXPECT_FALSE(standin::Host().FindObject(before)) << "the old object is gone";
     EXPECT_EQ(twin->GetLayer(), 5);
     EXPECT_EQ(twin->GetName(), u"Мостик: A - B b30.0 тип-2");
-    EXPECT_EQ(twin->selectCalls, 1) << "a selected bridge is selected again";
+    EXPECT_EQ(Document().selection, std::vector<std::uint32_t>{twin->GetReference()})
+        << "a selected bridge is selected again";
     EXPECT_EQ(BridgeObjects(sheetView), 1u);
     EXPECT_EQ(LooseObjects(sheetView), 0u);
     EXPECT_EQ(LooseObjects(0), 0u);
-    EXPECT_EQ(twin->Members().size(), 4u);
+    EXPECT_EQ(MembersOf<standin::Object>(twin).size(), 4u);
 
     // The drawer follows the new object.
     bridge->SetWidth(10);
-    EXPECT_EQ(twin->MembersOf<standin::ArcObject>()[0]->radius, 5.0);
+    EXPECT_EQ(MembersOf<standin::ArcObject>(twin)[0]->radius, 5.0);
 
     const JumperPtr read = MakeJumper(twin);
     ASSERT_TRUE(read->Load());
@@ -236,13 +230,15 @@ TEST_F(BridgeDrawing, AFailedRedrawKeepsTheBridgeAndLeavesNothingLoose) {
     };
     for (const Case& c : {Case{"IHostPrimitives::Add", 0}, Case{"IHostPrimitives::Add", 2},
                           Case{"IHostDrawingObject::Update", 1}, Case{"MoveObject", 3},
-                          Case{"IHostMacroObjects::Add", 0}}) {
+                          Case{"IHostMacroObjects::Add", 0}, Case{"IHostMacroObject::SetPlacement", 0},
+                          Case{"IHostMacroObject::SetContents", 0}}) {
         const FigurePtr a = Part(sheetView, u"A"), b = Part(sheetView, u"B");
         const JumperPtr bridge = AddBridge(4, kBase, kEnd, a, b);
-        const auto twin = TwinOf(*bridge);
-        ASSERT_TRUE(twin);
+        const NestingMacroObjectPtr twin = bridge->macroObject;
+        ASSERT_TRUE(MacroOf(twin));
         const std::uint32_t before = twin->GetReference();
         const std::size_t bridgesBefore = BridgeObjects(sheetView);
+        const std::size_t objectsBefore = Document().ViewObjects(sheetView).size();
 
         standin::Host().faults().Fail(c.call, E_FAIL, 1, c.skip);
         EXPECT_THROW(bridge->Redraw(), ComError) << c.call << " " << c.skip;
@@ -250,20 +246,21 @@ TEST_F(BridgeDrawing, AFailedRedrawKeepsTheBridgeAndLeavesNothingLoose) {
 
         EXPECT_EQ(bridge->macroObject, twin) << c.call << ": the bridge keeps its object";
         EXPECT_EQ(twin->GetReference(), before) << c.call;
-        ExpectDrawn(*twin, kCross, c.call);
+        ExpectDrawn(twin, kCross, c.call);
         EXPECT_EQ(BridgeObjects(sheetView), bridgesBefore) << c.call;
+        EXPECT_EQ(Document().ViewObjects(sheetView).size(), objectsBefore) << c.call << ": no half-made object";
         EXPECT_EQ(LooseObjects(sheetView), 0u) << c.call << ": the primitives drawn are removed";
 
         // The drawer still works on the bridge's own primitives.
         bridge->SetWidth(40);
-        EXPECT_EQ(twin->MembersOf<standin::ArcObject>()[0]->radius, 20.0) << c.call;
+        EXPECT_EQ(MembersOf<standin::ArcObject>(twin)[0]->radius, 20.0) << c.call;
     }
 }
 
 TEST_F(BridgeDrawing, TheCursorPreviewLeavesTheDrawerOnTheBridge) {
     const FigurePtr a = Part(0, u"A"), b = Part(0, u"B");
     const JumperPtr bridge = AddBridge(1, kBase, kEnd, a, b);
-    const auto twin = TwinOf(*bridge);
+    const NestingMacroObjectPtr twin = bridge->macroObject;
     const int group = bridge->DrawPhantom(130, 60, true);
     ASSERT_NE(group, 0);
     auto* phantom = dynamic_cast<standin::GroupObject*>(standin::Host().FindObject(static_cast<std::uint32_t>(group)));
@@ -272,7 +269,7 @@ TEST_F(BridgeDrawing, TheCursorPreviewLeavesTheDrawerOnTheBridge) {
     EXPECT_NEAR(bridge->GetSecondPoint().y, 60, 1e-9);
 
     bridge->SetWidth(40);
-    EXPECT_EQ(twin->MembersOf<standin::ArcObject>()[0]->radius, 20.0) << "the bridge's own arc follows";
+    EXPECT_EQ(MembersOf<standin::ArcObject>(twin)[0]->radius, 20.0) << "the bridge's own arc follows";
     for (std::uint32_t member : phantom->members) {
         if (auto* arc = dynamic_cast<standin::ArcObject*>(standin::Host().FindObject(member))) {
             EXPECT_EQ(arc->radius, 10.0) << "the preview is left as drawn";
@@ -286,11 +283,11 @@ TEST_F(BridgeDrawing, TheCursorPreviewLeavesTheDrawerOnTheBridge) {
 TEST_F(BridgeDrawing, CoincidingEndsDrawOneWholeCircle) {
     const FigurePtr a = Part(0, u"A"), b = Part(0, u"B");
     const JumperPtr bridge = AddBridge(1, kBase, kBase, a, b);
-    const auto twin = TwinOf(*bridge);
-    ASSERT_TRUE(twin);
-    const auto arcs = twin->MembersOf<standin::ArcObject>();
+    const NestingMacroObjectPtr twin = bridge->macroObject;
+    ASSERT_TRUE(MacroOf(twin));
+    const auto arcs = MembersOf<standin::ArcObject>(twin);
     ASSERT_EQ(arcs.size(), 1u);
-    EXPECT_TRUE(twin->MembersOf<standin::LineObject>().empty());
+    EXPECT_TRUE(MembersOf<standin::LineObject>(twin).empty());
     EXPECT_EQ(arcs[0]->radius, 10.0);
     EXPECT_EQ(arcs[0]->p1.x, arcs[0]->p2.x);
     EXPECT_EQ(arcs[0]->p1.y, arcs[0]->p2.y);

@@ -1,14 +1,14 @@
 // A remnant around a region of a sheet in the stand-in host: read in sheet millimetres, labelled,
 // saved, read back (also from the drawing file, with a bridge beside it), and a failed view lookup.
-#include "host/access/host2d_geometry.h"
+#include "host/access/curve_read_tolerance.h"
 #include "host/access/views.h"
 #include "host/entry/tests/library_fixture.h"
-#include "model/bridge_object_factory.h"
+#include "host/macro/macro_object_factory.h"
 #include "model/figure.h"
 #include "model/jumper.h"
 #include "model/sheet.h"
 #include "model/tests/fake_macro_object.h"
-#include "model/tests/standin_macro_twin.h"
+#include "model/tests/standin_macro_objects.h"
 #include "model/waste.h"
 #include "standin/drawing_file.h"
 
@@ -20,17 +20,21 @@ namespace nesting {
 namespace {
 
 using testing_support::FakeMacroObject;
-using testing_support::MakeStandinBridgeObject;
-using testing_support::StandinMacroTwin;
+using testing_support::MacroOf;
+using testing_support::MembersOf;
+using testing_support::StandinMacroAround;
 
 class RemnantDrawing : public testing::LibraryFixture {
 protected:
     void SetUp() override {
         LibraryFixture::SetUp();
         NewDrawing();
-        SetBridgeObjectFactory(MakeStandinBridgeObject);
-        sheetView = CreateView();  // the current view from now on
-        SetViewPlacement(sheetView, 120, 40, 0.1);
+        CurveReadTolerance = kDefaultCurveReadTolerance;
+        // The current view from now on. It stands at the origin at scale 1: the twin reads outlines
+        // made of lines in the view's own millimetres, so only here do they agree with the
+        // layout-sheet coordinates a remnant converts from (the conversion itself is checked on the
+        // worked example with a fake twin).
+        sheetView = CreateView();
         // A 3000 x 1500 sheet split by a cut at x = 1000, in the view's own millimetres.
         Line({0, 0}, {3000, 0});
         Line({3000, 0}, {3000, 1500});
@@ -40,10 +44,6 @@ protected:
         sheet = std::make_shared<Sheet>(FakeMacroObject::Make(777));
         sheet->objectName = u"Лист1";
     }
-    void TearDown() override {
-        SetBridgeObjectFactory(nullptr);
-        LibraryFixture::TearDown();
-    }
     static standin::Document& Document() { return *standin::Host().ActiveDocument(); }
     static void Line(standin::Point a, standin::Point b) {
         auto line = std::make_unique<standin::LineObject>();
@@ -51,16 +51,10 @@ protected:
         line->p2 = b;
         standin::Host().AddObject(std::move(line));
     }
-    // As a remnant is made around a picked point: the host's boundary of the region, taken into a
-    // new macro object of the remnant kind.
-    std::shared_ptr<StandinMacroTwin> RemnantAround(double x, double y) {
-        const std::uint32_t group = Host2D::BuildBoundaryAtPoint(0, x, y, 0);
-        if (!group) return nullptr;
-        auto* boundary = dynamic_cast<standin::GroupObject*>(Document().Find(group));
-        const std::vector<std::uint32_t> members = boundary->members;
-        boundary->members.clear();
-        standin::Host().DeleteObject(group);
-        return StandinMacroTwin::Around(members, {0, 0}, MacroObjectKind::Remnant, u"Остаток");
+    // As the remnant process makes one around a picked point.
+    static NestingMacroObjectPtr RemnantAround(double x, double y) {
+        NestingMacroObjectPtr twin = CreateRemnantMacroObjectAtPoint(x, y, static_cast<int>(MacroObjectKind::Remnant));
+        return MacroOf(twin) ? twin : nullptr;
     }
     std::size_t ViewObjects(int type) {
         std::size_t n = 0;
@@ -90,7 +84,9 @@ TEST_F(RemnantDrawing, ARegionIsReadLabelledSavedAndReadBack) {
     remnant->ReadFromHost(true);
     ExpectRegion(*remnant);
     EXPECT_EQ(remnant->objectName, u"Остаток");
-    EXPECT_EQ(twin->fills, std::vector<std::uint32_t>{kWasteFillColor});
+    const auto fills = MembersOf<standin::FillObject>(twin);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0]->color, kWasteFillColor);
 
     // As the model puts a new remnant into the drawing.
     remnant->SetSheet(sheet);
@@ -104,20 +100,20 @@ TEST_F(RemnantDrawing, ARegionIsReadLabelledSavedAndReadBack) {
     remnant->Save();
 
     const std::u16string label = u"Остаток Лист1-1(3) 10x2000x1500 Ст3";
-    const auto texts = twin->MembersOf<standin::TextObject>();
+    const auto texts = MembersOf<standin::TextObject>(twin);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->lines[0][0].text, label);
     EXPECT_EQ(texts[0]->lines[0][0].height, 2.5);
     EXPECT_NEAR(texts[0]->anchor.x, 2000, 1e-6) << "at the centre of the region, in the view's millimetres";
     EXPECT_NEAR(texts[0]->anchor.y, 750, 1e-6);
-    EXPECT_EQ(twin->Macro()->name, label);
-    EXPECT_EQ(twin->Macro()->layer, 4);
-    ASSERT_EQ(twin->Macro()->userData.size(), 144u);
+    EXPECT_EQ(MacroOf(twin)->name, label);
+    EXPECT_EQ(MacroOf(twin)->layer, 4);
+    ASSERT_EQ(MacroOf(twin)->userData.size(), 144u);
 
     // Relabelled with other numbers: the one label changes.
     remnant->UpdateLabel(2, 5);
-    EXPECT_EQ(twin->MembersOf<standin::TextObject>().size(), 1u);
-    EXPECT_EQ(twin->MembersOf<standin::TextObject>()[0]->lines[0][0].text, u"Остаток Лист1-2(5) 10x2000x1500 Ст3");
+    EXPECT_EQ(MembersOf<standin::TextObject>(twin).size(), 1u);
+    EXPECT_EQ(MembersOf<standin::TextObject>(twin)[0]->lines[0][0].text, u"Остаток Лист1-2(5) 10x2000x1500 Ст3");
 
     // Read back as the model reads remnants: the block gives size, origin and sheet.
     WastePtr read = MakeWaste(twin);
@@ -135,22 +131,39 @@ TEST_F(RemnantDrawing, ARegionIsReadLabelledSavedAndReadBack) {
     EXPECT_EQ(Document().ViewObjects(sheetView).size(), 6u);
 }
 
-TEST_F(RemnantDrawing, AViewThatCannotBeLookedUpLeavesTheRemnantAsItWas) {
+TEST_F(RemnantDrawing, AFailedReadingOrLabelLeavesTheRemnantAsItWas) {
     const auto twin = RemnantAround(2000, 700);
     ASSERT_TRUE(twin);
     WastePtr remnant = MakeWaste(twin);
     remnant->ReadFromHost(true);
     ExpectRegion(*remnant);
-    twin->Macro()->name = u"Остаток 2";
+    MacroOf(twin)->name = u"Остаток 2";
 
-    standin::Host().faults().Fail("GetObjectInterface");
-    remnant->ReadFromHost(true);
+    standin::Host().faults().Fail("IHostDrawingContainer::GetObjects");
+    EXPECT_THROW(remnant->ReadFromHost(true), ComError);
     standin::Host().faults().Clear();
     ExpectRegion(*remnant);
-    EXPECT_EQ(remnant->objectName, u"Остаток") << "nothing is taken from a reading given up";
+    EXPECT_EQ(remnant->objectName, u"Остаток");
 
+    // A view that cannot be turned into sheet millimetres gives nothing either.
+    Document().FindView(sheetView)->scale = 0.0;
+    remnant->ReadFromHost(true);
+    ExpectRegion(*remnant);
+    EXPECT_EQ(remnant->objectName, u"Остаток") << "nothing is taken from a reading given up";
+    Document().FindView(sheetView)->scale = 1.0;
     remnant->ReadFromHost(true);
     EXPECT_EQ(remnant->objectName, u"Остаток 2");
+
+    remnant->SetSheet(sheet);
+    remnant->AddCentredLabel(2.5);
+    standin::Host().faults().Fail("IHostText::SetStr");
+    EXPECT_THROW(remnant->UpdateLabel(1, 3), ComError);
+    standin::Host().faults().Clear();
+    remnant->UpdateLabel(1, 3);
+    const auto texts = MembersOf<standin::TextObject>(twin);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->lines[0][0].text, u"Остаток Лист1-1(3) 2000x1500");
+    EXPECT_EQ(MembersOf<standin::FillObject>(twin).size(), 1u) << "one fill however often the remnant is read";
     EXPECT_EQ(Document().ViewObjects(sheetView).size(), 6u);
 }
 
@@ -165,7 +178,7 @@ TEST_F(RemnantDrawing, BridgeAndRemnantComeBackFromTheDrawingFile) {
     remnant->UpdateLabel(1, 1);
     remnant->Save();
 
-    auto partTwin = StandinMacroTwin::Around({}, {0, 0}, MacroObjectKind::Part, u"A");
+    NestingMacroObjectPtr partTwin = StandinMacroAround({}, {0, 0}, MacroObjectKind::Part, u"A");
     FigurePtr part = MakeFigure(partTwin);
     part->objectName = u"A";
     JumperPtr bridge = MakeJumper(nullptr);
@@ -184,14 +197,13 @@ TEST_F(RemnantDrawing, BridgeAndRemnantComeBackFromTheDrawingFile) {
     ASSERT_TRUE(reopened);
     reopened->currentView = sheetView;
 
-    std::shared_ptr<StandinMacroTwin> remnantRead, bridgeRead;
-    for (standin::Object* object : reopened->ViewObjects(sheetView))
-        if (auto* macro = dynamic_cast<standin::MacroObject*>(object)) {
-            auto twin = std::make_shared<StandinMacroTwin>();
-            twin->reference = macro->ref;
-            if (macro->kind == static_cast<int>(MacroObjectKind::Remnant)) remnantRead = twin;
-            if (macro->kind == static_cast<int>(MacroObjectKind::Bridge)) bridgeRead = twin;
-        }
+    NestingMacroObjectPtr remnantRead, bridgeRead;
+    std::vector<NestingMacroObjectPtr> found;
+    CollectMacroObjects(found);
+    for (const NestingMacroObjectPtr& twin : found) {
+        if (twin->IsOwnObjectOfKind(static_cast<int>(MacroObjectKind::Remnant))) remnantRead = twin;
+        if (twin->IsOwnObjectOfKind(static_cast<int>(MacroObjectKind::Bridge))) bridgeRead = twin;
+    }
     ASSERT_TRUE(remnantRead && bridgeRead);
 
     WastePtr waste = MakeWaste(remnantRead);
@@ -200,8 +212,8 @@ TEST_F(RemnantDrawing, BridgeAndRemnantComeBackFromTheDrawingFile) {
     waste->ReadFromHost(true);
     ExpectRegion(*waste);
     EXPECT_EQ(waste->objectName, u"Остаток Лист1-1(1) 2000x1500");
-    ASSERT_EQ(remnantRead->MembersOf<standin::TextObject>().size(), 1u);
-    EXPECT_EQ(remnantRead->MembersOf<standin::TextObject>()[0]->lines[0][0].text, u"Остаток Лист1-1(1) 2000x1500");
+    ASSERT_EQ(MembersOf<standin::TextObject>(remnantRead).size(), 1u);
+    EXPECT_EQ(MembersOf<standin::TextObject>(remnantRead)[0]->lines[0][0].text, u"Остаток Лист1-1(1) 2000x1500");
 
     EXPECT_EQ(bridgeRead->GetName(), u"Мостик: A b8.0 тип-7");
     JumperPtr jumper = MakeJumper(bridgeRead);
@@ -212,7 +224,7 @@ TEST_F(RemnantDrawing, BridgeAndRemnantComeBackFromTheDrawingFile) {
     EXPECT_EQ(jumper->GetFirstPoint().x, 500.0);
     EXPECT_EQ(jumper->GetFirstPoint().y, 200.0);
     EXPECT_EQ(bridgeRead->GetName(), u"Мостик: Потерян объект b8.0 тип-7") << "unlinked until the model links it";
-    EXPECT_EQ(bridgeRead->MembersOf<standin::ArcObject>().size(), 1u);
+    EXPECT_EQ(MembersOf<standin::ArcObject>(bridgeRead).size(), 1u);
 }
 
 }  // namespace
