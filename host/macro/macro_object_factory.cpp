@@ -52,6 +52,36 @@ ComPtr<IHostMacroObject> AddMacroObject(const ComPtr<IHostDrawingContainer>& con
 
 void UpdateObject(const ComPtr<IUnknown>& object) { ThrowIfFailed(ComPtr<IHostDrawingObject>(object)->Update()); }
 
+// Deletes a group with its members unless it is kept.
+class GroupGuard {
+public:
+    explicit GroupGuard(ComPtr<IHostGroup> group) : group_(std::move(group)) {}
+    ~GroupGuard() {
+        if (group_) group_->DeleteWithObjects();
+    }
+    GroupGuard(const GroupGuard&) = delete;
+    GroupGuard& operator=(const GroupGuard&) = delete;
+    void Keep() { group_ = nullptr; }
+
+private:
+    ComPtr<IHostGroup> group_;
+};
+
+// Deletes a new macro object unless it is kept.
+class MacroGuard {
+public:
+    explicit MacroGuard(const ComPtr<IHostMacroObject>& object) : object_(object) {}
+    ~MacroGuard() {
+        if (object_) ComPtr<IHostDrawingObject>(object_)->Delete();
+    }
+    MacroGuard(const MacroGuard&) = delete;
+    MacroGuard& operator=(const MacroGuard&) = delete;
+    void Keep() { object_ = nullptr; }
+
+private:
+    ComPtr<IHostMacroObject> object_;
+};
+
 // The sequence of a library object made around drawn objects.
 ComPtr<IHostMacroObject> CreateAround(const ComPtr<IHostDrawingContainer>& container, const VARIANT& contents,
                                       double x, double y, int kind) {
@@ -91,36 +121,6 @@ std::uint32_t ReferenceOfGroup(const ComPtr<IHostGroup>& group) {
     return ref;
 }
 
-// Deletes a group with its members unless it is kept.
-class GroupGuard {
-public:
-    explicit GroupGuard(ComPtr<IHostGroup> group) : group_(std::move(group)) {}
-    ~GroupGuard() {
-        if (group_) group_->DeleteWithObjects();
-    }
-    GroupGuard(const GroupGuard&) = delete;
-    GroupGuard& operator=(const GroupGuard&) = delete;
-    void Keep() { group_ = nullptr; }
-
-private:
-    ComPtr<IHostGroup> group_;
-};
-
-// Deletes a new macro object unless it is kept.
-class MacroGuard {
-public:
-    explicit MacroGuard(const ComPtr<IHostMacroObject>& object) : object_(object) {}
-    ~MacroGuard() {
-        if (object_) ComPtr<IHostDrawingObject>(object_)->Delete();
-    }
-    MacroGuard(const MacroGuard&) = delete;
-    MacroGuard& operator=(const MacroGuard&) = delete;
-    void Keep() { object_ = nullptr; }
-
-private:
-    ComPtr<IHostMacroObject> object_;
-};
-
 }  // namespace
 
 void ConfigureLibraryMacroObject(const ComPtr<IHostMacroObject>& object, const std::u16string& name, int kind,
@@ -158,6 +158,7 @@ ComPtr<IHostMacroObject> CreateLibraryMacroObjectAtRectangle(const ComPtr<IHostD
                                                              const std::u16string& name,
                                                              const ComPtr<IHostRectangle>& rectangle, int kind) {
     ComPtr<IHostMacroObject> object = AddMacroObject(container, kAddAsLibraryObject);
+    MacroGuard made(object);
     double x = 0.0, y = 0.0;
     ThrowIfFailed(rectangle->GetX(&x));
     ThrowIfFailed(rectangle->GetY(&y));
@@ -171,6 +172,7 @@ ComPtr<IHostMacroObject> CreateLibraryMacroObjectAtRectangle(const ComPtr<IHostD
     ThrowIfFailed(ComPtr<IHostDrawingObject>(object)->SetFlagF(-1));
     UpdateObject(ComPtr<IUnknown>(object));
     ThrowIfFailed(object->SetContents(Variant(static_cast<IUnknown*>(rectangle.Get()))));
+    made.Keep();
     return object;
 }
 

@@ -229,5 +229,42 @@ TEST_F(MendedFaults, CopiedContentsStandInTheDrawingAndTheTextCurvesAreOnlyTheir
     }
 }
 
+TEST_F(MendedFaults, SheetsAndRemnantsThatCannotBeMadeLeaveNothingBehind) {
+    auto polygon = std::make_shared<NPolygon>(NPoint{}, std::vector<NPoint>{{200, 0}, {260, 0}, {260, 40}, {200, 40}});
+    const std::vector<std::pair<const char*, std::function<NestingMacroObjectPtr()>>> makers{
+        {"IHostMacroObjects::Add", [] { return CreateSheetMacroObject(u"Лист", 100, 50, 102); }},
+        {"IHostMacroObject::SetContents", [] { return CreateSheetMacroObject(u"Лист", 100, 50, 102); }},
+        {"IHostMacroObjects::Add", [&] { return CreateRemnantMacroObject(polygon, u"Остаток", 104); }},
+        {"IHostMacroObject::SetContents", [&] { return CreateRemnantMacroObject(polygon, u"Остаток", 104); }},
+        {"IHostGroup::GetObjects", [&] { return CreateRemnantMacroObject(polygon, u"Остаток", 104); }},
+    };
+    const std::size_t before = DrawingObjectCount();
+    for (const auto& [call, make] : makers) {
+        SCOPED_TRACE(call);
+        Host().faults().Fail(call);
+        try {
+            make();
+        } catch (const ComError&) {
+        }
+        Host().faults().Clear();
+        EXPECT_EQ(DrawingObjectCount(), before);
+    }
+}
+
+TEST_F(MendedFaults, CollectorsWithoutTheApplicationRaiseTheNullPointerError) {
+    HostApplication = nullptr;
+    std::vector<NestingMacroObjectPtr> all;
+    std::vector<std::uint32_t> refs;
+    for (const std::function<void()>& collect : std::vector<std::function<void()>>{
+             [&] { CollectMacroObjects(all); }, [&] { CollectSelectedMacroRefs(101, refs); }}) {
+        try {
+            collect();
+            ADD_FAILURE() << "no error raised";
+        } catch (const ComError& error) {
+            EXPECT_EQ(error.Error(), E_POINTER);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nesting
