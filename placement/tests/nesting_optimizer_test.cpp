@@ -2,6 +2,7 @@
 // runs on a sheet, the 90-degree trial, the retry without holes and the pushes.
 #include "placement/nesting_optimizer.h"
 #include "placement/progress_state.h"
+#include "host/macro/tests/macro_fixture.h"
 #include "placement/tests/placement_fixtures.h"
 #include "platform/host_control.h"
 #include "platform/win32.h"
@@ -39,10 +40,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"None", {}, 2147483647.0, 2147483647.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class OptimizerTest : public PlacementFixture {
+// Parts on macro objects of the stand-in drawing, drawn as line outlines in fragments and read back
+// through the host, so that every move and turn goes through the host object.
+class OptimizerTest : public nesting::testing::MacroFixture {
 protected:
-    static FakeMacroObject& Twin(const FigurePtr& part) {
-        return *std::static_pointer_cast<FakeMacroObject>(part->GetMacroObject());
+    void SetUp() override {
+        MacroFixture::SetUp();
+        saved = GlobalNestingSetting;
+        GlobalNestingSetting.between_parts = 5.0;
+        GlobalNestingSetting.to_sheet = 10.0;
+    }
+    void TearDown() override {
+        GlobalNestingSetting = saved;
+        MacroFixture::TearDown();
+    }
+    // A part whose outline (and holes) stand where the rings say.
+    FigurePtr MakePart(const Ring& outline, const std::vector<Ring>& holes = {}) {
+        const std::string name = "part" + std::to_string(++partCount) + ".zdg";
+        FigurePtr part = MakeFigure(MacroFixture::MakePart(name.c_str(), [&](Fragment& f) {
+            for (const Ring* ring : [&] {
+                     std::vector<const Ring*> all{&outline};
+                     for (const Ring& h : holes) all.push_back(&h);
+                     return all;
+                 }())
+                for (std::size_t i = 0; i < ring->size(); ++i) {
+                    const NPoint& a = (*ring)[i];
+                    const NPoint& b = (*ring)[(i + 1) % ring->size()];
+                    f.Line(a.x, a.y, b.x, b.y);
+                }
+        }));
+        part->ReadFromHost();
+        part->BuildOffsetContours(0.0, 5.0, nullptr);
+        EXPECT_FALSE(part->offsetContours.empty());
+        NRect want;
+        for (const NPoint& p : outline) want.Add(p);
+        const NRect& have = part->outerContours.front()->BoundingBox();
+        part->Transform(want.minX - have.minX, want.minY - have.minY, 0.0, false);
+        return part;
+    }
+    static double Angle(const FigurePtr& part) {
+        double x = 0, y = 0, a = 0;
+        part->GetPlacement(x, y, a);
+        return a;
     }
     // Lower-left corner of the part's true outline.
     static NPoint Corner(const FigurePtr& part) {
@@ -53,6 +92,8 @@ protected:
         optimizer.SetObjects(parts, {sheet});
         optimizer.Run(mode);
     }
+    NestingSetting saved;
+    int partCount = 0;
     NestingOptimizer optimizer;
     SheetPtr sheet = MakeSheet(1000, 500);
 };
@@ -73,13 +114,14 @@ TEST_F(OptimizerTest, RunFillsFromTheInnerLowerLeftCorner) {
 }
 
 TEST_F(OptimizerTest, PartTooLargeInBothOrientationsIsCountedButNotMoved) {
-    FigurePtr big = MakePart(Box(0, 0, 1200, 600));
+    // On an in-memory twin, which counts the moves into views.
+    FigurePtr big = placement_testing::MakePart(Box(0, 0, 1200, 600));
     FigurePtr small = MakePart(Box(0, 0, 100, 100));
     std::vector<double> progress;
     GetProgressState().callback = [&](double v) { progress.push_back(v); };
     Run({big, small});
     GetProgressState().callback = nullptr;
-    EXPECT_EQ(Twin(big).moveToViewCalls, 0);
+    EXPECT_EQ(std::static_pointer_cast<FakeMacroObject>(big->GetMacroObject())->moveToViewCalls, 0);
     EXPECT_EQ(big->sheet, nullptr);
     EXPECT_EQ(small->sheet, sheet);
     ASSERT_EQ(optimizer.figures.size(), 1u);
@@ -102,7 +144,7 @@ TEST_F(OptimizerTest, PartFittingOnlyTurnedPassesTheFitTest) {
     FigurePtr part = MakePart(Box(0, 0, 880, 1480));  // offset box 885 x 1485
     Run({part});
     EXPECT_EQ(part->sheet, sheet);
-    EXPECT_NEAR(Twin(part).angle, 90.0, 1e-9);
+    EXPECT_NEAR(Angle(part), 90.0, 1e-9);
 }
 
 struct TurnCase {
@@ -121,7 +163,7 @@ TEST_P(TurnTrial, KeepsThePlacementFurtherLeftTheTurnedOneOnEqualX) {
     FigurePtr part = MakePart(Box(0, 0, c.partWidth, c.partHeight));
     Run({part});
     EXPECT_EQ(part->sheet != nullptr, c.placed);
-    EXPECT_NEAR(Twin(part).angle, c.angle, 1e-9);
+    EXPECT_NEAR(Angle(part), c.angle, 1e-9);
     if (c.placed) {
         const NRect& b = part->outerContours.front()->BoundingBox();
         EXPECT_NEAR(b.minX, 10, 0.05);
