@@ -189,7 +189,7 @@ void HodographBuilder::PairHodographs(const NPoint& reference, const Figure& pla
             OrbitingNfp(closed, orbitHoles, localB, nfp);
         }
         if (nfp.empty()) {
-            m2.clear();
+            // The rectangular holes' regions do not depend on the orbit and stay.
             ++fallbacks;
             NPolygonPtr h = MakeRectHodograph(reference, placedPart.box, part.box, 0.0, false);
             h->UpdateBoundingBox();

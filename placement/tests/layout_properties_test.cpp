@@ -164,7 +164,7 @@ TEST_P(HoleOnlyJobs, PartThatFitsOnlyInAHoleIsPlacedThere) {
     EXPECT_GE(Clearance(*frame, *part), gap - 0.2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HoleOnlyJobs, ::testing::Range(1u, 9u));
+INSTANTIATE_TEST_SUITE_P(Seeds, HoleOnlyJobs, ::testing::Range(1u, 25u));
 
 }  // namespace
 }  // namespace nesting
