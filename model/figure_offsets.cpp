@@ -46,7 +46,8 @@ void Figure::BuildOffsetContours(double neckWidth, double gapBetweenParts, const
             p->origin = piece->origin;
             p->RemoveCollinearPoints();
             if (p->points.empty()) continue;
-            p->Straighten();
+            // Not straightened: thinning drops arc points within 0.1 of a chord, and at a small gap
+            // that cuts across the whole arc round a corner and eats the clearance kept there.
             offsetContours.push_back(std::move(p));
         }
         for (std::size_t i = 0; i < offsetContours.size(); ++i) {

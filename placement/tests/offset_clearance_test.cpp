@@ -30,21 +30,27 @@ double DistanceToOutline(const NPoint& p, const NPolygon& outline) {
 struct TipCase {
     const char* name;
     Ring outline;
+    double gap = 5.0;
 };
 
 class OffsetClearance : public PlacementFixture, public ::testing::WithParamInterface<TipCase> {};
 
 TEST_P(OffsetClearance, TrueOutlineLiesHalfTheGapInside) {
-    FigurePtr part = MakePart(GetParam().outline);
+    const TipCase& c = GetParam();
+    FigurePtr part = MakePart(c.outline, {}, c.gap);
     ASSERT_FALSE(part->offsetContours.empty());
     for (const NPoint& p : part->outerContours.front()->points)
-        EXPECT_GE(DistanceToOutline(p, *part->offsetContours.front()), 2.5 - 0.05) << p.x << " " << p.y;
+        EXPECT_GE(DistanceToOutline(p, *part->offsetContours.front()), c.gap * 0.5 - 0.05) << p.x << " " << p.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OffsetClearance,
                          ::testing::Values(TipCase{"Square", Box(0, 0, 100, 100)},
                                            TipCase{"RightTriangle", {{0, 0}, {100, 0}, {0, 100}}},
-                                           TipCase{"NeedleTip", {{0, 0}, {200, 10}, {0, 20}}}),
+                                           TipCase{"NeedleTip", {{0, 0}, {200, 10}, {0, 20}}},
+                                           // A small gap gives arcs so short that thinning the offset
+                                           // outline would cut across them.
+                                           TipCase{"SquareSmallGap", Box(0, 0, 100, 100), 0.5},
+                                           TipCase{"NeedleTipSmallGap", {{0, 0}, {200, 10}, {0, 20}}, 0.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
