@@ -55,6 +55,10 @@ TEST_F(StandInLayout, HostObjectsFollowThePlacementsWithTheTurnTrial) {
         EXPECT_NEAR(a.minY, b.minY, 0.01);
         EXPECT_NEAR(a.maxX, b.maxX, 0.01);
         EXPECT_NEAR(a.maxY, b.maxY, 0.01);
+        // The offset outline turned and moved with the outline.
+        const NRect& o = p->offsetContours.front()->BoundingBox();
+        EXPECT_NEAR(o.minX, b.minX - 2.5, 0.01);
+        EXPECT_NEAR(o.maxY, b.maxY + 2.5, 0.01);
         EXPECT_GE(b.minX, 10 - 1e-6);
         EXPECT_GE(b.minY, 10 - 1e-6);
     }
