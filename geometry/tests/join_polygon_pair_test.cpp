@@ -2,6 +2,7 @@
 #include "geometry/join_polygon_pair.h"
 
 #include "geometry/constants.h"
+#include "geometry/tests/outline_generators.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -19,32 +20,6 @@ namespace {
 using Points = std::vector<NPoint>;
 
 NPolygonPtr Make(const Points& points) { return std::make_shared<NPolygon>(NPoint{0, 0}, points); }
-
-// ---- Independent geometry for the checks -----------------------------------------------------------
-
-constexpr double kScale = 1e6;  // clipping works on integers: 1 nm
-
-ClipperLib::Path ToPath(const Points& points) {
-    ClipperLib::Path path;
-    for (const NPoint& p : points)
-        path.emplace_back(std::llround(p.x * kScale), std::llround(p.y * kScale));
-    return path;
-}
-
-double AreaOf(const ClipperLib::Paths& paths) {
-    double sum = 0;
-    for (const ClipperLib::Path& p : paths) sum += ClipperLib::Area(p);
-    return sum / (kScale * kScale);
-}
-
-double ClipArea(ClipperLib::ClipType type, const Points& subject, const Points& clip) {
-    ClipperLib::Clipper c;
-    c.AddPath(ToPath(subject), ClipperLib::ptSubject, true);
-    if (!clip.empty()) c.AddPath(ToPath(clip), ClipperLib::ptClip, true);
-    ClipperLib::Paths out;
-    c.Execute(type, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    return AreaOf(out);
-}
 
 double SignedArea(const Points& points) {
     double sum = 0;
@@ -110,10 +85,10 @@ void ExpectSoundJoin(const Points& a, const Points& b, double gap) {
 
     const double area = SignedArea(j);
     EXPECT_GT(area, 0) << "counter-clockwise";
-    EXPECT_NEAR(ClipArea(ClipperLib::ctUnion, j, {}), area, 1e-3) << "simple: no crossing of itself";
-    EXPECT_NEAR(ClipArea(ClipperLib::ctDifference, a, j), 0, 1e-3) << "holds the first part";
-    EXPECT_NEAR(ClipArea(ClipperLib::ctDifference, placedB, j), 0, 1e-3) << "holds the second part";
-    EXPECT_NEAR(ClipArea(ClipperLib::ctIntersection, a, placedB), 0, 1e-3) << "parts do not overlap";
+    EXPECT_NEAR(testing::ClipperArea(ClipperLib::ctUnion, j, {}), area, 1e-3) << "simple: no crossing of itself";
+    EXPECT_NEAR(testing::ClipperArea(ClipperLib::ctDifference, a, j), 0, 1e-3) << "holds the first part";
+    EXPECT_NEAR(testing::ClipperArea(ClipperLib::ctDifference, placedB, j), 0, 1e-3) << "holds the second part";
+    EXPECT_NEAR(testing::ClipperArea(ClipperLib::ctIntersection, a, placedB), 0, 1e-3) << "parts do not overlap";
     EXPECT_NEAR(OutlineDistance(a, placedB), gap, 1e-6) << "the gap between the parts";
     const double edge = LongestEdgeLength(a);
     if (std::fabs(edge - LongestEdgeLength(b)) < 1e-9) {
@@ -146,7 +121,7 @@ struct JoinValues {
 
 void PrintTo(const JoinValues& c, std::ostream* os) { *os << c.name; }
 
-class JoinWorkedValues : public testing::TestWithParam<JoinValues> {};
+class JoinWorkedValues : public ::testing::TestWithParam<JoinValues> {};
 
 TEST_P(JoinWorkedValues, TurnShiftAndOutline) {
     const JoinValues& c = GetParam();
@@ -166,7 +141,7 @@ TEST_P(JoinWorkedValues, TurnShiftAndOutline) {
 
 INSTANTIATE_TEST_SUITE_P(
     JoinPolygonPair, JoinWorkedValues,
-    testing::Values(
+    ::testing::Values(
         // Two copies: half a turn, and the common edge's end points are left out.
         JoinValues{"CentredRectangles", kCentredRectangle, kCentredRectangle, 0, -180, 0, -2,
                    {{5, 1}, {-5, 1}, {-5, -3}, {5, -3}}, 4},
@@ -191,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A part and its mirror image: corners where the joint outline turns stay in it.
         JoinValues{"TrapezoidAndMirror", kTrapezoid, Mirrored(kTrapezoid), 0, -180, 0, 0,
                    {{10, 0}, {8, 2}, {3, 2}, {0, 0}, {3, -2}, {8, -2}}, 6}),
-    [](const testing::TestParamInfo<JoinValues>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<JoinValues>& info) { return info.param.name; });
 
 // ---- Generated pairs --------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "geometry/close_narrow_necks.h"
 
 #include "geometry/constants.h"
+#include "geometry/tests/outline_generators.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -17,26 +18,6 @@ namespace {
 using Points = std::vector<NPoint>;
 
 NPolygonPtr Make(const Points& points) { return std::make_shared<NPolygon>(NPoint{0, 0}, points); }
-
-constexpr double kScale = 1e6;  // clipping works on integers: 1 nm
-
-ClipperLib::Path ToPath(const Points& points) {
-    ClipperLib::Path path;
-    for (const NPoint& p : points)
-        path.emplace_back(std::llround(p.x * kScale), std::llround(p.y * kScale));
-    return path;
-}
-
-double ClipArea(ClipperLib::ClipType type, const Points& subject, const Points& clip) {
-    ClipperLib::Clipper c;
-    c.AddPath(ToPath(subject), ClipperLib::ptSubject, true);
-    c.AddPath(ToPath(clip), ClipperLib::ptClip, true);
-    ClipperLib::Paths out;
-    c.Execute(type, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    double sum = 0;
-    for (const ClipperLib::Path& p : out) sum += ClipperLib::Area(p);
-    return sum / (kScale * kScale);
-}
 
 double Area(const Points& points) {
     double sum = 0;
@@ -148,14 +129,14 @@ struct NeckCase {
 
 void PrintTo(const NeckCase& c, std::ostream* os) { *os << c.name; }
 
-class GeneratedNecks : public testing::TestWithParam<NeckCase> {};
+class GeneratedNecks : public ::testing::TestWithParam<NeckCase> {};
 
 // For every start vertex and a few turns of the frame: the result holds the whole input, adds the
 // slots narrower than the width and nothing else.
 TEST_P(GeneratedNecks, OnlyNarrowSlotsAreClosed) {
     const NeckCase& c = GetParam();
     const Points outline = NotchedBox(c.notches);
-    ASSERT_NEAR(ClipArea(ClipperLib::ctUnion, outline, outline), Area(outline), 1e-3) << "the fixture is simple";
+    ASSERT_NEAR(testing::ClipperArea(ClipperLib::ctUnion, outline, outline), Area(outline), 1e-3) << "the fixture is simple";
     for (double turn : {0.0, 30.0, 107.0})
         for (std::size_t start = 0; start < outline.size(); ++start) {
             SCOPED_TRACE("turn " + std::to_string(turn) + " start vertex " + std::to_string(start));
@@ -163,12 +144,12 @@ TEST_P(GeneratedNecks, OnlyNarrowSlotsAreClosed) {
             const NPolygonPtr result = CloseNarrowNecks(input, c.width);
             ASSERT_NE(result, nullptr);
             const Points& r = result->points;
-            EXPECT_NEAR(ClipArea(ClipperLib::ctDifference, input->points, r), 0, 1e-3) << "input minus result";
+            EXPECT_NEAR(testing::ClipperArea(ClipperLib::ctDifference, input->points, r), 0, 1e-3) << "input minus result";
             double closedArea = 0;
             bool anyClosed = false;
             for (const Notch& n : c.notches) {
                 const Points box = Turned(NotchBox(n), turn, 0);
-                const double inResult = ClipArea(ClipperLib::ctIntersection, box, r);
+                const double inResult = testing::ClipperArea(ClipperLib::ctIntersection, box, r);
                 if (!n.tab && n.width < c.width) {
                     EXPECT_NEAR(inResult, n.width * n.depth, 1e-3) << "slot at side " << n.side << " closed";
                     closedArea += n.width * n.depth;
@@ -187,7 +168,7 @@ TEST_P(GeneratedNecks, OnlyNarrowSlotsAreClosed) {
 
 INSTANTIATE_TEST_SUITE_P(
     CloseNarrowNecks, GeneratedNecks,
-    testing::Values(
+    ::testing::Values(
         NeckCase{"OneSlotPerSide", {{0, 50, 3, 20, false}, {1, 40, 2, 30, false}, {2, 90, 4, 10, false}, {3, 20, 1, 5, false}}, 5},
         NeckCase{"NarrowAndWideOnEverySide",
                  {{0, 30, 3, 20, false}, {0, 120, 8, 20, false}, {1, 20, 6, 50, false}, {1, 60, 2, 50, false},
@@ -197,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A narrow tab is material, not a slot: it stays, and the slot beside it is closed.
         NeckCase{"TabBesideSlot", {{2, 40, 3, 15, true}, {2, 60, 3, 15, false}, {0, 20, 2, 8, true}}, 5},
         NeckCase{"DeepNarrowSlot", {{0, 100, 1, 90, false}}, 2}),
-    [](const testing::TestParamInfo<NeckCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NeckCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace nesting

@@ -138,4 +138,9 @@ inline double ClipperArea(ClipperLib::ClipType type, const ClipperLib::Paths& su
     return PathsArea(result);
 }
 
+// The same for two outlines; an empty clip outline means none.
+inline double ClipperArea(ClipperLib::ClipType type, const Points& subject, const Points& clip) {
+    return ClipperArea(type, {ToPath(subject)}, clip.empty() ? ClipperLib::Paths{} : ClipperLib::Paths{ToPath(clip)});
+}
+
 }  // namespace nesting::testing
