@@ -73,11 +73,15 @@ void IntersectPolygon(PointList self, PointList other, std::vector<Crossing>& ou
             const std::size_t index = KernelEqual(x, b) ? (i + 1 == n ? 0 : i + 1) : i;
             out.push_back({x, index, j});
         }
-        if (out.size() - edgeStart > 1)
-            std::stable_sort(out.begin() + static_cast<long>(edgeStart), out.end(),
-                             [&a](const Crossing& l, const Crossing& r) {
-                                 return SquaredDistance(l.point, a) < SquaredDistance(r.point, a);
-                             });
+        // An edge meets few others: a stable insertion sort, which needs no buffer (std::stable_sort
+        // would allocate one per call).
+        for (std::size_t k = edgeStart + 1; k < out.size(); ++k) {
+            const Crossing moving = out[k];
+            const double distance = SquaredDistance(moving.point, a);
+            std::size_t at = k;
+            for (; at > edgeStart && distance < SquaredDistance(out[at - 1].point, a); --at) out[at] = out[at - 1];
+            out[at] = moving;
+        }
         // A crossing equal to the one before it replaces it.
         std::size_t write = edgeStart;
         for (std::size_t k = edgeStart; k < out.size(); ++k) {
@@ -191,7 +195,7 @@ bool IsPointInPolygon(PointList points, const NfpPoint& p, bool boundaryResult) 
 
 bool PolygonOverlaps(PointList self, PointList other) { return Overlaps(self, other, false); }
 
-bool PolygonContains(PointList self, PointList other) {
+bool PolygonHoldsPoints(PointList self, PointList other) {
     if (self.empty() || other.empty()) return false;
     const Box box(self);
     if (!box.Contains(Box(other))) return false;
@@ -202,7 +206,11 @@ bool PolygonContains(PointList self, PointList other) {
         if (!box.Contains(end) || !IsPointInPolygon(self, end, true)) return false;
         if (!box.Contains(middle) || !IsPointInPolygon(self, middle, true)) return false;
     }
-    return !Overlaps(self, other, false);
+    return true;
+}
+
+bool PolygonContains(PointList self, PointList other) {
+    return PolygonHoldsPoints(self, other) && !Overlaps(self, other, false);
 }
 
 }  // namespace libnfporb

@@ -15,5 +15,8 @@ bool IsPointInPolygon(PointList points, const NfpPoint& p, bool boundaryResult);
 bool PolygonOverlaps(PointList self, PointList other);
 // The other outline lies inside this one (the outline counting as inside) without overlapping it.
 bool PolygonContains(PointList self, PointList other);
+// The first half of PolygonContains: every vertex and edge midpoint of the other lies inside this
+// outline or on it.
+bool PolygonHoldsPoints(PointList self, PointList other);
 
 }  // namespace libnfporb

@@ -70,8 +70,15 @@ bool RingCoveredBy(const NfpRing& t, const NfpRing& r) {
 }
 
 bool PolygonsOverlap(const NfpRing& r1, const NfpRing& r2, bool strict) {
-    if (strict ? !RingCoveredBy(r1, r2) : PolygonOverlaps(r1, r2)) return true;
-    return PolygonOverlaps(r2, r1) && !PolygonContains(r1, r2) && !PolygonContains(r2, r1);
+    // With r2 overlapping r1, r2 cannot contain r1 (containment excludes that overlap): only r1
+    // containing r2 excuses it. Outside the strict case r1 is known here not to overlap r2, which
+    // leaves the points of r2 to decide whether r1 contains it.
+    if (strict) {
+        if (!RingCoveredBy(r1, r2)) return true;
+        return PolygonOverlaps(r2, r1) && !PolygonContains(r1, r2);
+    }
+    if (PolygonOverlaps(r1, r2)) return true;
+    return PolygonOverlaps(r2, r1) && !PolygonHoldsPoints(r1, r2);
 }
 
 void TranslateRing(const NfpRing& ring, const NfpPoint& v, NfpRing& out) {

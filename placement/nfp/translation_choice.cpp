@@ -47,6 +47,18 @@ std::size_t LongestIndex(const std::vector<TranslationVector>& candidates) {
     return best;
 }
 
+// Stable insertion sort: a step has a handful of candidates, and std::stable_sort would allocate
+// a buffer on every step.
+template <typename T, typename Before>
+void StableSort(std::vector<T>& items, Before before) {
+    for (std::size_t k = 1; k < items.size(); ++k) {
+        const T moving = items[k];
+        std::size_t at = k;
+        for (; at > 0 && before(moving, items[at - 1]); --at) items[at] = items[at - 1];
+        items[at] = moving;
+    }
+}
+
 }  // namespace
 
 TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB, const TranslationVector& v) {
@@ -105,7 +117,17 @@ TranslationVector LongestTranslationVector(const std::vector<TranslationVector>&
 const TranslationVector& ShortenedCandidate(const NfpRing& rA, const NfpRing& rB,
                                             const std::vector<TranslationVector>& candidates,
                                             std::vector<TranslationVector>& shortened, std::size_t index) {
-    if (shortened[index].vector == InvalidNfpPoint) shortened[index] = ShortenTranslationVector(rA, rB, candidates[index]);
+    if (!(shortened[index].vector == InvalidNfpPoint)) return shortened[index];
+    // Several rules give the very same move; its shortened form is computed once.
+    auto same = [](const NfpPoint& a, const NfpPoint& b) { return a.x == b.x && a.y == b.y; };
+    const TranslationVector& v = candidates[index];
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const TranslationVector& w = candidates[k];
+        if (k != index && !(shortened[k].vector == InvalidNfpPoint) && same(w.vector, v.vector) &&
+            same(w.edge.first, v.edge.first) && same(w.edge.second, v.edge.second))
+            return shortened[index] = shortened[k];
+    }
+    shortened[index] = ShortenTranslationVector(rA, rB, v);
     return shortened[index];
 }
 
@@ -127,7 +149,7 @@ std::size_t ChooseTranslationIndex(const NfpResult& result, const NfpRing& rA, c
     ranked.clear();
     for (std::size_t i = 0; i < candidates.size(); ++i)
         ranked.push_back({count(history, candidates[i]), VectorLength(candidates[i].vector), i});
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& l, const Ranked& r) { return l.uses < r.uses; });
+    StableSort(ranked, [](const Ranked& l, const Ranked& r) { return l.uses < r.uses; });
 
     for (const Ranked& r : ranked) {
         const TranslationVector& trimmed = ShortenedCandidate(rA, rB, candidates, shortened, r.index);
@@ -135,7 +157,7 @@ std::size_t ChooseTranslationIndex(const NfpResult& result, const NfpRing& rA, c
     }
 
     // Every move ends on the result: the shortest unused one, else the shortest of the least used.
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& l, const Ranked& r) { return l.length < r.length; });
+    StableSort(ranked, [](const Ranked& l, const Ranked& r) { return l.length < r.length; });
     const Ranked* leastUsed = &ranked.front();
     for (const Ranked& r : ranked) {
         if (r.uses == 0) return r.index;
