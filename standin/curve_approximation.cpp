@@ -1,5 +1,5 @@
-// Host2D::ApproximateObject: a curve object as a temporary group of pieces in layout-sheet
-// coordinates, in the curve's own order: mode 1 straight chords within the tolerance, mode 4 the
+// Host2D::ApproximateObject: a curve object as a temporary group of pieces in its report frame
+// (layout-sheet coordinates, or its container's inside a macro object), in the curve's own order: mode 1 straight chords within the tolerance, mode 4 the
 // elementary curves (lines, circles, arcs). The group and its pieces are listed in no container;
 // the caller deletes the group, which takes the pieces with it.
 #include "host/access/host2d_geometry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // IHostCurve for the automation objects of curves: closedness and the curve as a function of a
-// parameter running from 0 to the number of its elementary pieces, in layout-sheet coordinates
-// (the frame of the 2D API's approximation pieces).
+// parameter running from 0 to the number of its elementary pieces, in the frame of the 2D API's
+// approximation pieces.
 #include "host/access/host_curves.h"
 
 #include <cstdint>

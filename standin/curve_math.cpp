@@ -1,5 +1,5 @@
-// Host2D::NearestPointOnCurve: the point of an object's curves nearest to a point, both in
-// layout-sheet coordinates (the frame of the approximation pieces); exact on lines and arcs.
+// Host2D::NearestPointOnCurve: the point of an object's curves nearest to a point, both in the
+// frame of the object's approximation pieces; exact on lines and arcs.
 #include "host/access/host2d_geometry.h"
 
 #include "standin/curve_pieces.h"

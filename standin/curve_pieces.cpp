@@ -94,7 +94,8 @@ void AppendPieces(Document& document, const Object& object, const Affine& m, std
         AppendMembers(document, macro->ref, Compose(m, macro->Placement()), out, depth);
     } else if (auto* group = dynamic_cast<const GroupObject*>(&object)) {
         for (std::uint32_t ref : group->members)
-            if (Object* member = document.Find(ref)) AppendPieces(document, *member, SheetFrame(document, *member), out, depth + 1);
+            if (Object* member = document.Find(ref))
+                AppendPieces(document, *member, member->sheetFrame ? Affine{} : m, out, depth + 1);
     } else if (dynamic_cast<const ContourObject*>(&object)) {
         AppendMembers(document, object.ref, m, out, depth);
     }
@@ -220,16 +221,22 @@ Affine Compose(const Affine& p, const Affine& m) {
             p.c * m.b + p.d * m.d, p.a * m.tx + p.b * m.ty + p.tx, p.c * m.tx + p.d * m.ty + p.ty};
 }
 
-Affine SheetFrame(Document& document, const Object& object) {
+Affine ReportFrame(Document& document, const Object& object) {
     if (object.sheetFrame) return {};
+    // Inside a macro object: the coordinates of the object's container, as its getters give them.
+    for (const Object* holder = document.Find(object.parent); holder; holder = document.Find(holder->parent))
+        if (dynamic_cast<const MacroObject*>(holder)) return {};
     const View* view = document.FindView(object.view);
-    const Affine toSheet = view ? Affine{view->scale, 0, 0, view->scale, view->x, view->y} : Affine{};
-    return Compose(toSheet, document.ToViewFrame(object));
+    return view ? Affine{view->scale, 0, 0, view->scale, view->x, view->y} : Affine{};
 }
 
 std::vector<CurvePiece> ElementaryPieces(Document& document, const Object& object) {
+    return PiecesInFrame(document, object, ReportFrame(document, object));
+}
+
+std::vector<CurvePiece> PiecesInFrame(Document& document, const Object& object, const Affine& frame) {
     std::vector<CurvePiece> pieces;
-    AppendPieces(document, object, SheetFrame(document, object), pieces, 0);
+    AppendPieces(document, object, frame, pieces, 0);
     return pieces;
 }
 

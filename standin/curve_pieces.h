@@ -1,8 +1,9 @@
 #pragma once
 // The stand-in's curve model: every curve object as a list of elementary pieces (straight lines and
-// circular arcs) in layout-sheet coordinates, the frame in which the host's geometry services
-// report. The services (approximation, nearest points, bounds, areas, equidistants, boundaries)
-// are built on these pieces.
+// circular arcs) in the frame in which the host's geometry services report: layout-sheet
+// coordinates for an object standing in a view, the coordinates of its container for an object
+// inside a macro object (the frame its automation getters use). The services (approximation,
+// nearest points, bounds, areas, equidistants, boundaries) are built on these pieces.
 #include "standin/document.h"
 
 #include <memory>
@@ -43,13 +44,17 @@ struct CurvePiece {
 
 // Maps p after m.
 Affine Compose(const Affine& p, const Affine& m);
-// From the object's own coordinates to layout-sheet coordinates.
-Affine SheetFrame(Document& document, const Object& object);
+// From the coordinates an object stores to the frame the services report it in: layout-sheet
+// coordinates for an object in a view, none for one inside a macro object (its container's
+// coordinates) or made by the services (which store what they report).
+Affine ReportFrame(Document& document, const Object& object);
 
-// The elementary pieces of an object in layout-sheet coordinates: lines, circles and arcs as they
+// The elementary pieces of an object in its report frame: lines, circles and arcs as they
 // are, rectangles and polylines (with their bulges) split, macro objects, temporary contours and
 // groups by what they hold. Texts and fills give none.
 std::vector<CurvePiece> ElementaryPieces(Document& document, const Object& object);
+// The same pieces with the object's stored coordinates mapped by frame.
+std::vector<CurvePiece> PiecesInFrame(Document& document, const Object& object, const Affine& frame);
 
 // Chains pieces end to end into loops, turning pieces where needed; closed tells whether the
 // chain came back to its start.
@@ -60,7 +65,7 @@ struct PieceLoop {
 std::vector<PieceLoop> ChainPieces(std::vector<CurvePiece> pieces, double tolerance);
 double SignedArea(const std::vector<CurvePiece>& loop);
 
-// A drawing object standing for a piece, its geometry in layout-sheet coordinates.
+// A drawing object standing for a piece, its geometry in the frame the piece was reported in.
 std::unique_ptr<Object> PieceObject(const CurvePiece& piece);
 // Puts an object made by a geometry service into a document: a new reference, no open group
 // joined, layer 0.

@@ -1,6 +1,6 @@
-// Host2D::GetBoundingRect and GetAreaProperties, in layout-sheet coordinates: bounds of every
-// curve of an object (arcs by their true extent, macro objects and groups by what they hold), and
-// the area, centre and perimeter of a closed object.
+// Host2D::GetBoundingRect and GetAreaProperties, in the frame of the approximation pieces: bounds
+// of every curve of an object (arcs by their true extent, macro objects and groups by what they
+// hold), and the area, centre and perimeter of a closed object.
 #include "host/access/host2d_geometry.h"
 
 #include "standin/curve_pieces.h"
@@ -15,9 +15,8 @@ namespace Host2D {
 namespace {
 
 // A text's box from its anchor: items of a line side by side, each character as wide as 0.7 of its
-// height, lines downwards.
-void ExtendByText(Document& document, const TextObject& text, double box[4]) {
-    const Affine m = SheetFrame(document, text);
+// height, lines downwards; m maps the text's coordinates to the reported ones.
+void ExtendByText(const TextObject& text, const Affine& m, double box[4]) {
     double top = 0.0;
     for (const auto& line : text.lines) {
         double width = 0.0, height = 0.0;
@@ -33,19 +32,23 @@ void ExtendByText(Document& document, const TextObject& text, double box[4]) {
     }
 }
 
-void ExtendByObject(Document& document, const Object& object, double box[4], int depth) {
+// m maps the object's stored coordinates to the reported ones; a macro object's contents are
+// mapped by its placement first.
+void ExtendByObject(Document& document, const Object& object, const Affine& m, double box[4], int depth) {
     if (depth > 64) return;
-    if (auto* text = dynamic_cast<const TextObject*>(&object)) return ExtendByText(document, *text, box);
+    if (auto* text = dynamic_cast<const TextObject*>(&object)) return ExtendByText(*text, m, box);
     if (auto* macro = dynamic_cast<const MacroObject*>(&object)) {
-        for (Object* member : document.Members(macro->ref)) ExtendByObject(document, *member, box, depth + 1);
+        const Affine contents = Compose(m, macro->Placement());
+        for (Object* member : document.Members(macro->ref)) ExtendByObject(document, *member, contents, box, depth + 1);
         return;
     }
     if (auto* group = dynamic_cast<const GroupObject*>(&object)) {
         for (std::uint32_t ref : group->members)
-            if (Object* member = document.Find(ref)) ExtendByObject(document, *member, box, depth + 1);
+            if (Object* member = document.Find(ref))
+                ExtendByObject(document, *member, member->sheetFrame ? Affine{} : m, box, depth + 1);
         return;
     }
-    for (const CurvePiece& piece : ElementaryPieces(document, object)) piece.ExtendBounds(box);
+    for (const CurvePiece& piece : PiecesInFrame(document, object, m)) piece.ExtendBounds(box);
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ int GetBoundingRect(std::uint32_t ref, double rect[4]) {
     Object* object = Host().FindObject(ref, &document);
     if (!object) return 0;
     double box[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-    ExtendByObject(*document, *object, box, 0);
+    ExtendByObject(*document, *object, ReportFrame(*document, *object), box, 0);
     if (box[0] > box[2]) return 0;
     for (int i = 0; i < 4; ++i) rect[i] = box[i];
     return 1;

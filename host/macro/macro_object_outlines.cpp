@@ -1,5 +1,5 @@
-// Reading the outlines of a macro object: the placed outlines of sheets and remnants, and a part's
-// outline and holes with their checks.
+// Reading the outlines of a macro object: the placed outlines of sheets and remnants (in layout-sheet
+// coordinates), and a part's outline and holes with their checks (in its own coordinates).
 #include "geometry/chaining.h"
 #include "geometry/constants.h"
 #include "host/access/curve_outline.h"
@@ -8,6 +8,7 @@
 #include "host/access/host2d.h"
 #include "host/access/host_curves.h"
 #include "host/access/host_object_segments.h"
+#include "host/access/views.h"
 #include "host/entry/host_connection.h"
 #include "host/entry/resource_strings.h"
 #include "host/macro/nmacro_object.h"
@@ -72,12 +73,17 @@ void NMacroObject::ReadOutlines(std::vector<NPolygonPtr>& outlines) {
     BuildContours(segments, contours);
     double x = 0.0, y = 0.0, angle = 0.0;
     GetPlacement(x, y, angle);
+    // The curves are read in the object's own coordinates; the placement brings them into its
+    // view's and the view's placement onto the layout sheet, where the drawing's outlines meet.
+    const ViewPlacement view = GetViewPlacement(GetViewNumber()).value_or(ViewPlacement{});
     for (const NContourPtr& contour : contours) {
         NPolygonPtr polygon = contour->ToPolygon();
         if (!polygon) continue;
         polygon->RemoveCollinearPoints();
         if (polygon->points.empty()) continue;
         polygon->MoveAndRotate(x, y, angle * Pi / 180.0);
+        polygon->Scale(view.scale);
+        polygon->Translate({view.x, view.y});
         outlines.push_back(polygon);
     }
     SortByBoxAreaDescending(outlines);

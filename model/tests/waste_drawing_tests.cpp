@@ -30,10 +30,8 @@ protected:
         LibraryFixture::SetUp();
         NewDrawing();
         CurveReadTolerance = kDefaultCurveReadTolerance;
-        // The current view from now on. It stands at the origin at scale 1: the twin reads outlines
-        // made of lines in the view's own millimetres, so only here do they agree with the
-        // layout-sheet coordinates a remnant converts from (the conversion itself is checked on the
-        // worked example with a fake twin).
+        // The current view from now on, at the origin at scale 1 (views placed elsewhere are read in
+        // scaled_view_reading_tests.cpp).
         sheetView = CreateView();
         // A 3000 x 1500 sheet split by a cut at x = 1000, in the view's own millimetres.
         Line({0, 0}, {3000, 0});

@@ -1,6 +1,6 @@
 // The stand-in's geometry services on their own: approximation in modes 1 and 4, nearest points,
 // bounding rectangles (arcs by their true extent), areas and equidistants against analytic results,
-// all in layout-sheet coordinates.
+// in layout-sheet coordinates for objects in a view and in a macro object's own for what it holds.
 #include "host/access/host2d.h"
 #include "host/access/host_curves.h"
 #include "platform/com_error.h"
@@ -173,6 +173,55 @@ TEST_F(GeometryServices, ReportsInLayoutSheetCoordinates) {
     ASSERT_TRUE(Host2D::NearestPointOnCurve(circle, 150, 0, &x, &y));
     EXPECT_NEAR(x, 150, 1e-9);
     EXPECT_NEAR(y, 115, 1e-9);
+}
+
+TEST_F(GeometryServices, CurvesInsideAMacroObjectReportInItsOwnCoordinates) {
+    View& view = Drawing().CurrentView();
+    view.x = 100;
+    view.y = 100;
+    view.scale = 0.5;
+    auto holder = std::make_unique<MacroObject>();
+    holder->x = 300;
+    holder->y = 100;
+    holder->angle = 90;
+    const std::uint32_t macro = Host().AddObject(std::move(holder));
+    auto arc = std::make_unique<ArcObject>();
+    arc->centre = {0, 0};
+    arc->radius = 10;
+    arc->p1 = {10, 0};
+    arc->p2 = {0, 10};
+    const std::uint32_t inside = Host().AddObjectTo(Drawing(), view.number, macro, std::move(arc));
+
+    // The arc's pieces, nearest points, parameters and bounds: as its getters give it.
+    const std::uint32_t group = Host2D::ApproximateObject(inside, 4, 0.1, 1);
+    ASSERT_NE(group, 0u);
+    const std::vector<Object*> pieces = Pieces(group);
+    ASSERT_EQ(pieces.size(), 1u);
+    auto* piece = dynamic_cast<ArcObject*>(pieces[0]);
+    ASSERT_TRUE(piece);
+    EXPECT_NEAR(piece->centre.x, 0, 1e-9);
+    EXPECT_NEAR(piece->p2.y, 10, 1e-9);
+    Host2D::DeleteObject(group);
+    double x = 0, y = 0;
+    ASSERT_TRUE(Host2D::NearestPointOnCurve(inside, 20, 20, &x, &y));
+    EXPECT_NEAR(x, 10 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(y, 10 * std::sqrt(0.5), 1e-9);
+    ComPtr<IHostCurveMath> math;
+    ThrowIfFailed(ComPtr<IHostCurve>(Host2D::GetObjectInterface(inside, 0))->GetCurveMath(math.Put()));
+    ThrowIfFailed(math->GetPoint(0, &x, &y));
+    EXPECT_NEAR(x, 10, 1e-9);
+    EXPECT_NEAR(y, 0, 1e-9);
+    const auto own = Bounds(inside);
+    EXPECT_NEAR(own[0], 0, 1e-9);
+    EXPECT_NEAR(own[3], 10, 1e-9);
+
+    // The macro object standing in the view: on the layout sheet, its placement applied. Own (x, y)
+    // stands at (300 - y, 100 + x) in the view.
+    const auto placed = Bounds(macro);
+    EXPECT_NEAR(placed[0], 100 + 0.5 * 290, 1e-9);
+    EXPECT_NEAR(placed[1], 100 + 0.5 * 100, 1e-9);
+    EXPECT_NEAR(placed[2], 100 + 0.5 * 300, 1e-9);
+    EXPECT_NEAR(placed[3], 100 + 0.5 * 110, 1e-9);
 }
 
 TEST_F(GeometryServices, NearestPointOnArcsIsExactAndStaysOnTheArc) {
