@@ -224,7 +224,9 @@ Affine Compose(const Affine& p, const Affine& m) {
 Affine ReportFrame(Document& document, const Object& object) {
     if (object.sheetFrame) return {};
     // Inside a macro object: the coordinates of the object's container, as its getters give them.
-    for (const Object* holder = document.Find(object.parent); holder; holder = document.Find(holder->parent))
+    int depth = 0;  // containers nest only a few levels deep; a cycle must not hang the host
+    for (const Object* holder = document.Find(object.parent); holder && depth < 64;
+         holder = document.Find(holder->parent), ++depth)
         if (dynamic_cast<const MacroObject*>(holder)) return {};
     const View* view = document.FindView(object.view);
     return view ? Affine{view->scale, 0, 0, view->scale, view->x, view->y} : Affine{};
