@@ -110,16 +110,27 @@ bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpP
     for (std::size_t k = 0; k < n; ++k) {
         const NfpPoint& a = ring[k == 0 ? n - 1 : k - 1];
         const NfpPoint& b = ring[k];
-        if (std::max(a.x, b.x) < lowX || std::min(a.x, b.x) > highX || std::max(a.y, b.y) < lowY ||
-            std::min(a.y, b.y) > highY)
+        // One branch for the four comparisons: the outcome varies from edge to edge.
+        if ((std::max(a.x, b.x) < lowX) | (std::min(a.x, b.x) > highX) | (std::max(a.y, b.y) < lowY) |
+            (std::min(a.y, b.y) > highY))
             continue;
-        const bool pOn = IsPointOnSegment(a, b, p);
-        const bool qOn = IsPointOnSegment(a, b, q);
-        if (!pOn && !qOn && !SegmentsIntersect(a, b, p, q)) continue;
+        // The ends on the edge matter only for an edge the segment does not cross, or whose line
+        // runs parallel to it.
+        const bool crosses = SegmentsIntersect(a, b, p, q);
+        bool pOn = false, qOn = false;
+        if (!crosses) {
+            pOn = IsPointOnSegment(a, b, p);
+            qOn = IsPointOnSegment(a, b, q);
+            if (!pOn && !qOn) continue;
+        }
         NfpPoint x;
         if (LineIntersection(a, b, p, q, x)) {
             add(x);
         } else {
+            if (crosses) {
+                pOn = IsPointOnSegment(a, b, p);
+                qOn = IsPointOnSegment(a, b, q);
+            }
             if (pOn) add(p);
             if (qOn) add(q);
         }

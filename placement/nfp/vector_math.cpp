@@ -5,21 +5,10 @@
 
 namespace libnfporb {
 
-LongDouble VectorLength(const NfpPoint& v) {
-    const LongDouble length = std::sqrt(v.x * v.x + v.y * v.y);
-    return length <= kNfpTolerance ? 0.0 : length;
-}
-
 NfpPoint NormalizeVector(const NfpPoint& v) {
     const LongDouble length = VectorLength(v);
     if (Equal(length, 0.0)) return {0.0, 0.0};
     return {v.x / length, v.y / length, v.marked};
-}
-
-Alignment GetAlignment(const NfpPoint& a, const NfpPoint& b, const NfpPoint& p) {
-    const LongDouble c = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    if (c == 0.0 || std::fabs(c) <= kNfpTolerance) return Alignment::On;
-    return c > 0.0 ? Alignment::Left : Alignment::Right;
 }
 
 LongDouble InnerAngle(const NfpPoint& u, const NfpPoint& v) {
