@@ -17,7 +17,20 @@ void CollectTouchingPoints(const NfpRing& rA, const NfpRing& rB, std::vector<Tou
     for (unsigned i = 0; i + 1 < rA.size(); ++i) {
         // An edge of A away from B's box can neither hold nor touch a point of B.
         if (SegmentBoxesApart(rA[i], rA[i + 1], low, high)) continue;
+        // A vertex of B outside the edge's box widened by the kernel tolerance can neither meet the
+        // edge's start nor lie on the edge: only A's vertex on B's edge remains to be asked.
+        const NfpPoint& a = rA[i];
+        const NfpPoint& next = rA[i + 1];
+        const double minX = a.x < next.x ? a.x : next.x, maxX = a.x < next.x ? next.x : a.x;
+        const double minY = a.y < next.y ? a.y : next.y, maxY = a.y < next.y ? next.y : a.y;
         for (unsigned k = 0; k + 1 < rB.size(); ++k) {
+            const NfpPoint& b = rB[k];
+            if (!((minX - kernel::kTol < b.x) & (b.x < maxX + kernel::kTol) & (minY - kernel::kTol < b.y) &
+                  (b.y < maxY + kernel::kTol))) {
+                if (IsPointOnSegment(b, rB[k + 1], a) && !(rB[k + 1] == a))
+                    out.push_back({TouchingPoint::AOnB, i, k + 1});
+                continue;
+            }
             if (rA[i] == rB[k])
                 out.push_back({TouchingPoint::Vertex, i, k});
             else if (!(rA[i + 1] == rB[k]) && IsPointOnSegment(rA[i], rA[i + 1], rB[k]))
