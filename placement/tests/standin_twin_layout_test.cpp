@@ -44,9 +44,10 @@ TEST_F(StandInLayout, HostObjectsFollowThePlacementsWithTheTurnTrial) {
     optimizer.Run(PlacementMode::Optimize);
     for (const FigurePtr& p : parts) {
         ASSERT_EQ(p->sheet, sheet);
-        // What the host object holds now, read afresh, against the contours the optimiser moved.
+        // What the host object holds now, read afresh as placed outlines, against the contours the
+        // optimiser moved (the sheet's view is the identity, so drawing and sheet coordinates agree).
         std::vector<NPolygonPtr> fresh;
-        p->GetMacroObject()->ReadContours(fresh);
+        p->GetMacroObject()->ReadOutlines(fresh);
         ASSERT_FALSE(fresh.empty());
         fresh.front()->UpdateBoundingBox();
         const NRect& a = fresh.front()->BoundingBox();
