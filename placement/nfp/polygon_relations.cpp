@@ -13,6 +13,7 @@ constexpr double kTol = nesting::GeometryTolerance;
 
 struct Box {
     double minX = 2147483647.0, minY = 2147483647.0, maxX = -2147483648.0, maxY = -2147483648.0;
+    Box() = default;
     explicit Box(PointList points) {
         for (const NfpPoint& p : points) {
             minX = std::min(minX, p.x);
@@ -59,17 +60,39 @@ void IntersectPolygon(PointList self, PointList other, std::vector<Crossing>& ou
     const std::size_t n = self.size(), m = other.size();
     const Box otherBox(other);
     const NfpPoint low{otherBox.minX, otherBox.minY}, high{otherBox.maxX, otherBox.maxY};
+    // The other's edge boxes, widened by the margin of SegmentBoxesApart, serve every edge of this
+    // outline; they are made when the first edge comes near.
+    constexpr double kMargin = 1e-3;
+    thread_local std::vector<Box> widened;
+    bool boxesMade = false;
     for (std::size_t i = 0; i < n; ++i) {
         const NfpPoint& a = self[i == 0 ? n - 1 : i - 1];
         const NfpPoint& b = self[i];
         if (SegmentBoxesApart(a, b, low, high)) continue;  // no edge of the other comes near
+        if (!boxesMade) {
+            widened.resize(m);
+            for (std::size_t j = 0; j < m; ++j) {
+                const NfpPoint& c = other[j == 0 ? m - 1 : j - 1];
+                const NfpPoint& d = other[j];
+                widened[j].minX = c.x < d.x ? c.x : d.x;
+                widened[j].maxX = (c.x < d.x ? d.x : c.x) + kMargin;
+                widened[j].minY = c.y < d.y ? c.y : d.y;
+                widened[j].maxY = (c.y < d.y ? d.y : c.y) + kMargin;
+            }
+            boxesMade = true;
+        }
+        const double minX = a.x < b.x ? a.x : b.x, maxX = a.x < b.x ? b.x : a.x;
+        const double minY = a.y < b.y ? a.y : b.y, maxY = a.y < b.y ? b.y : a.y;
+        const double maxXm = maxX + kMargin, maxYm = maxY + kMargin;
         const std::size_t edgeStart = out.size();
         for (std::size_t j = 0; j < m; ++j) {
+            const Box& box = widened[j];
+            // SegmentBoxesApart(a, b, c, d) on the kept boxes.
+            if ((maxXm < box.minX) | (box.maxX < minX) | (maxYm < box.minY) | (box.maxY < minY)) continue;
             const NfpPoint& c = other[j == 0 ? m - 1 : j - 1];
             const NfpPoint& d = other[j];
             NfpPoint x;
-            if (SegmentBoxesApart(a, b, c, d) || !SegmentsIntersect(a, b, c, d) || !LineIntersection(a, b, c, d, x))
-                continue;
+            if (!SegmentsIntersect(a, b, c, d) || !LineIntersection(a, b, c, d, x)) continue;
             const std::size_t index = KernelEqual(x, b) ? (i + 1 == n ? 0 : i + 1) : i;
             out.push_back({x, index, j});
         }
