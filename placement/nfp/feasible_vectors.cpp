@@ -22,6 +22,8 @@ struct EdgePair {
 inline unsigned Previous(unsigned i, std::size_t n) { return i == 0 ? static_cast<unsigned>(n - 2) : i - 1; }
 inline unsigned Next(unsigned i, std::size_t n) { return i + 1 >= n ? 1u : i + 1; }
 
+constexpr double kParallelAngle = 1e-4;  // radians, as the angle test of the third rule
+
 inline NfpPoint Direction(const NfpPoint& from, const NfpPoint& to) { return NormalizeVector(to - from); }
 
 // Some vertex of points lies in or on ring. A vertex to the right of the ring's box, or above or
@@ -166,7 +168,10 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
                 if (side == Alignment::On || side != GetAlignment(origin, nE, pair.second)) continue;
                 const LongDouble d1 = InnerAngle(nE, pair.first);
                 const LongDouble d2 = InnerAngle(nE, pair.second);
-                if (Equal(d1, d2)) {
+                // Edges that run together within the angle tolerance (a chord of one outline on a
+                // chord of the other, their ends a fraction of the on-edge tolerance apart) get the
+                // trimmed-move test: compared at 1e-8, which of the two angles is the larger is noise.
+                if (std::fabs(d1 - d2) <= kParallelAngle) {
                     if (!trimmedFails) {
                         outcome.trimmed = ShortenTranslationVector(rA, rB, v);
                         trimmedFails = TrimmedMoveFails(rA, rB, outcome.trimmed, inner);

@@ -43,6 +43,21 @@ void CheckInsideHole(const NfpRing& hole, const NfpRing& rB) {
             throw NfpError("Internal error: Slide resulted in overlap inners");
 }
 
+// Outlines whose corners are read as many short chords meet at vertices that lie a fraction of the
+// on-edge tolerance apart. Moves taken from A's edges keep that offset and add to it, step after
+// step, until the orbit misses its start. The first vertex of B closer to a vertex of A than the
+// tolerance, without being equal to it, is put on it, B moving with it.
+void SnapToNearVertex(const NfpRing& rA, NfpRing& rB) {
+    for (std::size_t i = 0; i + 1 < rA.size(); ++i)
+        for (std::size_t k = 0; k + 1 < rB.size(); ++k) {
+            if (!KernelEqual(rA[i], rB[k])) continue;
+            if (rA[i].x == rB[k].x && rA[i].y == rB[k].y) return;
+            const NfpPoint shift{rA[i].x - rB[k].x, rA[i].y - rB[k].y};
+            for (NfpPoint& p : rB) p = p + shift;
+            return;
+        }
+}
+
 }  // namespace
 
 SlideResult Slide(NfpPolygon& A, NfpRing& rA, NfpRing& rB, NfpResult& result, const NfpPoint& startTranslation,
@@ -78,15 +93,20 @@ SlideResult Slide(NfpPolygon& A, NfpRing& rA, NfpRing& rB, NfpResult& result, co
             return SlideResult::NoTranslation;
 
         const NfpPoint move = ShortenedCandidate(rA, rB, candidates, shortened, chosen).vector;
+        const NfpPoint before = rB.front();
         history.push_back(candidates[chosen]);
         for (NfpPoint& p : rB) p = p + move;
+        SnapToNearVertex(rA, rB);
 
         if (insideHole)
             CheckInsideHole(rA, rB);
         else
             CheckOutside(rA, rB);
 
-        const bool done = rB.front() == start || (inner && PointOnRing(rB.front(), result.front()));
+        // A start on an edge rather than at a corner (a hole start) is not a stopping point of the
+        // moves: the loop closes where a move passes over it.
+        const bool passedStart = !(before == start) && IsPointOnSegment(before, rB.front(), start);
+        const bool done = rB.front() == start || passedStart || (inner && PointOnRing(rB.front(), result.front()));
         if (steps > limit) throw NfpError("Internal error: Infinite loop");
         if (done) return SlideResult::LoopClosed;
     }

@@ -27,15 +27,18 @@ void CollectTouchingPoints(const NfpRing& rA, const NfpRing& rB, std::vector<Tou
             const NfpPoint& b = rB[k];
             if (!((minX - kernel::kTol < b.x) & (b.x < maxX + kernel::kTol) & (minY - kernel::kTol < b.y) &
                   (b.y < maxY + kernel::kTol))) {
-                if (IsPointOnSegment(b, rB[k + 1], a) && !(rB[k + 1] == a))
+                if (IsPointOnSegment(b, rB[k + 1], a) && !KernelEqual(rB[k + 1], a))
                     out.push_back({TouchingPoint::AOnB, i, k + 1});
                 continue;
             }
-            if (rA[i] == rB[k])
+            // Vertices closer than the on-edge tolerance touch as vertices: read as a vertex on an
+            // edge, such a pair would give a move along the line between the two vertices, whose
+            // direction is noise.
+            if (KernelEqual(rA[i], rB[k]))
                 out.push_back({TouchingPoint::Vertex, i, k});
-            else if (!(rA[i + 1] == rB[k]) && IsPointOnSegment(rA[i], rA[i + 1], rB[k]))
+            else if (!KernelEqual(rA[i + 1], rB[k]) && IsPointOnSegment(rA[i], rA[i + 1], rB[k]))
                 out.push_back({TouchingPoint::BOnA, i + 1, k});
-            else if (!(rB[k + 1] == rA[i]) && IsPointOnSegment(rB[k], rB[k + 1], rA[i]))
+            else if (!KernelEqual(rB[k + 1], rA[i]) && IsPointOnSegment(rB[k], rB[k + 1], rA[i]))
                 out.push_back({TouchingPoint::AOnB, i, k + 1});
         }
     }

@@ -1,6 +1,7 @@
 #include "placement/nfp/translation_choice.h"
 
 #include "placement/nfp/ring_predicates.h"
+#include "placement/nfp/segment_tests.h"
 #include "placement/nfp/vector_math.h"
 
 #include <algorithm>
@@ -27,11 +28,14 @@ struct Bounds {
     }
 };
 
+// Points closer than the on-edge tolerance are one contact: a ring point that near p already
+// touches it, and a hit that near the start of a move is the contact the move starts from.
 bool HasEqualPoint(const NfpRing& ring, const NfpPoint& p) {
     for (const NfpPoint& q : ring)
-        if (q == p) return true;
+        if (KernelEqual(q, p)) return true;
     return false;
 }
+inline bool FartherThanContact(LongDouble t) { return t >= nesting::GeometryTolerance; }
 
 // The first candidate longer than every earlier one by more than the tolerance; npos when none.
 std::size_t LongestIndex(const std::vector<TranslationVector>& candidates) {
@@ -79,7 +83,7 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
         if (hits.empty() || (hits.size() < 2 && HasEqualPoint(rB, p))) continue;
         for (const NfpPoint& q : hits) {
             const LongDouble t = VectorLength(p - q);
-            if (Less(kNfpTolerance, t) && Less(t, best)) {
+            if (FartherThanContact(t) && Less(t, best)) {
                 result.vector = {p.x - q.x, p.y - q.y};
                 result.edge = {{p.x, p.y}, q};
                 best = t;
@@ -96,7 +100,7 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
         if (hits.empty() || (hits.size() < 2 && HasEqualPoint(rA, r))) continue;
         for (const NfpPoint& s : hits) {
             const LongDouble t = VectorLength(r - s);
-            if (Less(kNfpTolerance, t) && Less(t, best)) {
+            if (FartherThanContact(t) && Less(t, best)) {
                 result.vector = {s.x - r.x, s.y - r.y};
                 result.edge = {{r.x, r.y}, s};
                 best = t;
