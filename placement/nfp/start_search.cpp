@@ -41,6 +41,40 @@ Trial Try(const NfpRing& rA, const NfpRing& R, const NfpResult& result, bool ins
     return Trial::Rejected;
 }
 
+// No vertex of the hole pokes into B: the acceptance tests look at B's vertices only, which leaves
+// a reflex corner of the hole inside B unnoticed.
+bool HoleCornerInside(const NfpRing& hole, const NfpRing& R) {
+    for (const NfpPoint& a : hole)
+        if (PointInRing(a, R) && !PointOnRing(a, R)) return true;
+    return false;
+}
+
+// Inside a hole with corners sharper than B's, no vertex of B can sit in a corner, so the vertex
+// starts find nothing. B is then put against each edge of the hole with the vertex that reaches
+// farthest towards it (towards A's material, on the left of the hole's edges), at points spread
+// along the edge, the middle first.
+bool EdgeStart(const NfpRing& hole, const NfpRing& b, const NfpResult& result, NfpPoint& translation) {
+    static constexpr double kFractions[] = {0.5, 0.25, 0.75, 0.125, 0.375, 0.625, 0.875};
+    thread_local NfpRing R;
+    for (std::size_t i = 0; i + 1 < hole.size(); ++i) {
+        const NfpPoint along = hole[i + 1] - hole[i];
+        const NfpPoint towardsMaterial{-along.y, along.x};
+        std::size_t farthest = 0;
+        for (std::size_t k = 1; k + 1 < b.size(); ++k)
+            if (b[k].x * towardsMaterial.x + b[k].y * towardsMaterial.y >
+                b[farthest].x * towardsMaterial.x + b[farthest].y * towardsMaterial.y)
+                farthest = k;
+        for (double f : kFractions) {
+            const NfpPoint t{hole[i].x + f * along.x - b[farthest].x, hole[i].y + f * along.y - b[farthest].y};
+            TranslateRing(b, t, R);
+            if (!Acceptable(hole, R, true) || HoleCornerInside(hole, R) || PointOnNfp(R.front(), result)) continue;
+            translation = t;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 SearchStartResult FindStartTranslation(NfpRing& rA, const NfpPolygon& B, const NfpResult& result, bool inside,
@@ -62,6 +96,7 @@ SearchStartResult FindStartTranslation(NfpRing& rA, const NfpPolygon& B, const N
             }
         }
     }
+    if (inside && EdgeStart(rA, B.outer, result, translation)) return SearchStartResult::Found;
     return SearchStartResult::NotFound;
 }
 
