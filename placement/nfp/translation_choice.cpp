@@ -36,6 +36,12 @@ bool HasEqualPoint(const NfpRing& ring, const NfpPoint& p) {
     return false;
 }
 inline bool FartherThanContact(LongDouble t) { return t >= nesting::GeometryTolerance; }
+// A shortened move keeps the direction of the move. Where an edge lies nearly along the move, the
+// crossing of the two lines can fall behind the point that moves, which would turn the move round
+// and push B into A.
+inline bool Ahead(const NfpPoint& shortened, const NfpPoint& move) {
+    return shortened.x * move.x + shortened.y * move.y > 0.0;
+}
 
 // The first candidate longer than every earlier one by more than the tolerance; npos when none.
 std::size_t LongestIndex(const std::vector<TranslationVector>& candidates) {
@@ -83,7 +89,7 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
         if (hits.empty() || (hits.size() < 2 && HasEqualPoint(rB, p))) continue;
         for (const NfpPoint& q : hits) {
             const LongDouble t = VectorLength(p - q);
-            if (FartherThanContact(t) && Less(t, best)) {
+            if (FartherThanContact(t) && Less(t, best) && Ahead(p - q, v.vector)) {
                 result.vector = {p.x - q.x, p.y - q.y};
                 result.edge = {{p.x, p.y}, q};
                 best = t;
@@ -100,7 +106,7 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
         if (hits.empty() || (hits.size() < 2 && HasEqualPoint(rA, r))) continue;
         for (const NfpPoint& s : hits) {
             const LongDouble t = VectorLength(r - s);
-            if (FartherThanContact(t) && Less(t, best)) {
+            if (FartherThanContact(t) && Less(t, best) && Ahead(s - r, v.vector)) {
                 result.vector = {s.x - r.x, s.y - r.y};
                 result.edge = {{r.x, r.y}, s};
                 best = t;

@@ -66,6 +66,8 @@ const OffsetPair kPairs[] = {
     {"trousers_11_1", "Internal error: Infinite loop"},
     {"trousers_11_16", "Error in Find_feasible_translation_vectors: 2"},
     {"trousers_16r90_1", "Error in Find_feasible_translation_vectors: 3"},
+    // A spike of A in a notch of B: a shortened move turned round pushed A's vertex into B.
+    {"swim_0_2r90", "Error in Find_feasible_translation_vectors: 3"},
 };
 
 TEST(OffsetOutlinePairs, OrbitAndMatchTheOracle) {
