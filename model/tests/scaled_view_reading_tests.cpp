@@ -5,6 +5,7 @@
 #include "host/entry/tests/library_fixture.h"
 #include "host/macro/macro_object_factory.h"
 #include "model/sheet.h"
+#include "model/tests/remnant_checks.h"
 #include "model/tests/standin_macro_objects.h"
 #include "model/waste.h"
 
@@ -13,6 +14,7 @@
 namespace nesting {
 namespace {
 
+using testing_support::ExpectRightOfTheLine;
 using testing_support::MacroOf;
 
 struct ViewCase {
@@ -41,16 +43,6 @@ protected:
         line->p2 = b;
         standin::Host().AddObject(std::move(line));
     }
-    static void ExpectRightPart(const Waste& remnant) {
-        ASSERT_EQ(remnant.contours.size(), 1u);
-        EXPECT_NEAR(remnant.box.minX, 1000, 1e-6);
-        EXPECT_NEAR(remnant.box.minY, 0, 1e-6);
-        EXPECT_NEAR(remnant.box.maxX, 3000, 1e-6);
-        EXPECT_NEAR(remnant.box.maxY, 1500, 1e-6);
-        EXPECT_EQ(remnant.hasSize, 1);
-        EXPECT_NEAR(remnant.remnantLength, 2000, 1e-6);
-        EXPECT_NEAR(remnant.remnantWidth, 1500, 1e-6);
-    }
 
     int sheetView = 0;
 };
@@ -78,7 +70,7 @@ TEST_P(ScaledViewReading, ARemnantAroundAPointReadsInSheetMillimetres) {
     ASSERT_TRUE(MacroOf(twin));
     WastePtr remnant = MakeWaste(twin);
     remnant->ReadFromHost(true);
-    ExpectRightPart(*remnant);
+    ExpectRightOfTheLine(*remnant);
 }
 
 TEST_P(ScaledViewReading, ARemnantDrawnFromAnOutlineReadsItBack) {
@@ -89,7 +81,7 @@ TEST_P(ScaledViewReading, ARemnantDrawnFromAnOutlineReadsItBack) {
     ASSERT_TRUE(MacroOf(twin));
     WastePtr remnant = MakeWaste(twin);
     remnant->ReadFromHost(true);
-    ExpectRightPart(*remnant);
+    ExpectRightOfTheLine(*remnant);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ScaledViewReading,

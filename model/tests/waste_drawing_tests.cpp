@@ -8,6 +8,7 @@
 #include "model/jumper.h"
 #include "model/sheet.h"
 #include "model/tests/fake_macro_object.h"
+#include "model/tests/remnant_checks.h"
 #include "model/tests/standin_macro_objects.h"
 #include "model/waste.h"
 #include "standin/drawing_file.h"
@@ -20,6 +21,7 @@ namespace nesting {
 namespace {
 
 using testing_support::FakeMacroObject;
+using testing_support::ExpectRightOfTheLine;
 using testing_support::MacroOf;
 using testing_support::MembersOf;
 using testing_support::StandinMacroAround;
@@ -60,16 +62,6 @@ protected:
             if (object->Type() == type) ++n;
         return n;
     }
-    static void ExpectRegion(const Waste& remnant) {
-        ASSERT_EQ(remnant.contours.size(), 1u);
-        EXPECT_NEAR(remnant.box.minX, 1000, 1e-6);
-        EXPECT_NEAR(remnant.box.minY, 0, 1e-6);
-        EXPECT_NEAR(remnant.box.maxX, 3000, 1e-6);
-        EXPECT_NEAR(remnant.box.maxY, 1500, 1e-6);
-        EXPECT_EQ(remnant.hasSize, 1);
-        EXPECT_NEAR(remnant.remnantLength, 2000, 1e-6);
-        EXPECT_NEAR(remnant.remnantWidth, 1500, 1e-6);
-    }
 
     int sheetView = 0;
     SheetPtr sheet;
@@ -80,7 +72,7 @@ TEST_F(RemnantDrawing, ARegionIsReadLabelledSavedAndReadBack) {
     ASSERT_TRUE(twin);
     WastePtr remnant = MakeWaste(twin);
     remnant->ReadFromHost(true);
-    ExpectRegion(*remnant);
+    ExpectRightOfTheLine(*remnant);
     EXPECT_EQ(remnant->objectName, u"Остаток");
     const auto fills = MembersOf<standin::FillObject>(twin);
     ASSERT_EQ(fills.size(), 1u);
@@ -121,7 +113,7 @@ TEST_F(RemnantDrawing, ARegionIsReadLabelledSavedAndReadBack) {
     EXPECT_EQ(read->remnantOrigin, 0);
     EXPECT_EQ(read->sheetRef, 777);
     read->ReadFromHost(true);
-    ExpectRegion(*read);
+    ExpectRightOfTheLine(*read);
 
     // Nothing else was left in the view: the sheet's five lines and the remnant.
     EXPECT_EQ(ViewObjects(standin::kTypeLine), 5u);
@@ -134,19 +126,19 @@ TEST_F(RemnantDrawing, AFailedReadingOrLabelLeavesTheRemnantAsItWas) {
     ASSERT_TRUE(twin);
     WastePtr remnant = MakeWaste(twin);
     remnant->ReadFromHost(true);
-    ExpectRegion(*remnant);
+    ExpectRightOfTheLine(*remnant);
     MacroOf(twin)->name = u"Остаток 2";
 
     standin::Host().faults().Fail("IHostDrawingContainer::GetObjects");
     EXPECT_THROW(remnant->ReadFromHost(true), ComError);
     standin::Host().faults().Clear();
-    ExpectRegion(*remnant);
+    ExpectRightOfTheLine(*remnant);
     EXPECT_EQ(remnant->objectName, u"Остаток");
 
     // A view that cannot be turned into sheet millimetres gives nothing either.
     Document().FindView(sheetView)->scale = 0.0;
     remnant->ReadFromHost(true);
-    ExpectRegion(*remnant);
+    ExpectRightOfTheLine(*remnant);
     EXPECT_EQ(remnant->objectName, u"Остаток") << "nothing is taken from a reading given up";
     Document().FindView(sheetView)->scale = 1.0;
     remnant->ReadFromHost(true);
@@ -208,7 +200,7 @@ TEST_F(RemnantDrawing, BridgeAndRemnantComeBackFromTheDrawingFile) {
     ASSERT_TRUE(waste->Load());
     EXPECT_EQ(waste->remnantOrigin, 1);
     waste->ReadFromHost(true);
-    ExpectRegion(*waste);
+    ExpectRightOfTheLine(*waste);
     EXPECT_EQ(waste->objectName, u"Остаток Лист1-1(1) 2000x1500");
     ASSERT_EQ(MembersOf<standin::TextObject>(remnantRead).size(), 1u);
     EXPECT_EQ(MembersOf<standin::TextObject>(remnantRead)[0]->lines[0][0].text, u"Остаток Лист1-1(1) 2000x1500");
