@@ -30,17 +30,22 @@ struct SheetKey {
         if (!sheet) return Gone();
         return f(*sheet);
     }
+    // A getter: the value the function reads off the sheet, into out.
+    template <class T, class F>
+    HRESULT Read(T* out, F value) const {
+        if (!out) return E_POINTER;
+        return With([&](LayoutSheet& s) {
+            *out = value(s);
+            return S_OK;
+        });
+    }
 };
 
 class CellTextCom final : public ComObject<IHostText> {
 public:
     CellTextCom(SheetKey key, int cell) : key_(key), cell_(cell) {}
     HRESULT GetStr(BSTR* text) override {
-        if (!text) return E_POINTER;
-        return key_.With([&](LayoutSheet& s) {
-            *text = BStr(s.cells[cell_]).Detach();
-            return S_OK;
-        });
+        return key_.Read(text, [&](LayoutSheet& s) { return BStr(s.cells[cell_]).Detach(); });
     }
     HRESULT SetStr(BSTR text) override {
         STANDIN_CHECK("IHostText::SetStr");
@@ -92,25 +97,13 @@ class SheetFormatCom final : public ComObject<IHostSheetFormat> {
 public:
     explicit SheetFormatCom(SheetKey key) : key_(key) {}
     HRESULT GetWidth(double* width) override {
-        if (!width) return E_POINTER;
-        return key_.With([&](LayoutSheet& s) {
-            *width = s.Width();
-            return S_OK;
-        });
+        return key_.Read(width, [&](LayoutSheet& s) { return s.Width(); });
     }
     HRESULT GetHeight(double* height) override {
-        if (!height) return E_POINTER;
-        return key_.With([&](LayoutSheet& s) {
-            *height = s.Height();
-            return S_OK;
-        });
+        return key_.Read(height, [&](LayoutSheet& s) { return s.Height(); });
     }
     HRESULT GetFormat(LONG* format) override {
-        if (!format) return E_POINTER;
-        return key_.With([&](LayoutSheet& s) {
-            *format = s.format;
-            return S_OK;
-        });
+        return key_.Read(format, [&](LayoutSheet& s) { return s.format; });
     }
     HRESULT SetFormat(LONG format) override {
         STANDIN_CHECK("IHostSheetFormat::SetFormat");
@@ -121,11 +114,7 @@ public:
         });
     }
     HRESULT GetVerticalOrientation(VARIANT_BOOL* vertical) override {
-        if (!vertical) return E_POINTER;
-        return key_.With([&](LayoutSheet& s) {
-            *vertical = s.vertical ? VARIANT_TRUE : VARIANT_FALSE;
-            return S_OK;
-        });
+        return key_.Read(vertical, [&](LayoutSheet& s) { return s.vertical ? VARIANT_TRUE : VARIANT_FALSE; });
     }
     HRESULT SetVerticalOrientation(VARIANT_BOOL vertical) override {
         STANDIN_CHECK("IHostSheetFormat::SetVerticalOrientation");
