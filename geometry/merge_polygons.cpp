@@ -1,6 +1,8 @@
 #include "geometry/merge_polygons.h"
 
 #include "geometry/chaining.h"
+#include "geometry/edge_bands.h"
+#include "geometry/point_in_polygon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +52,10 @@ bool IsDuplicateEdge(const std::vector<NPoint>& pieceMidpoints, const NPoint& m)
 
 class EdgeRule {
 public:
-    EdgeRule(const std::vector<NPolygonPtr>& copies, int rule) : copies_(copies), rule_(rule) {}
+    EdgeRule(const std::vector<NPolygonPtr>& copies, int rule) : copies_(copies), rule_(rule) {
+        bands_.reserve(copies.size());
+        for (const NPolygonPtr& c : copies) bands_.emplace_back(c->points);
+    }
 
     // Whether the edge g->p of copy index keeps its place in the result.
     bool Keeps(std::size_t index, const NPoint& g, const NPoint& p) const {
@@ -58,13 +63,13 @@ public:
         if ((rule_ == MergeUnion || rule_ == MergeDifference) && OnAnotherOutline(index, m)) return KeepsShared(g, p);
         if (rule_ == MergeUnion) {
             for (std::size_t s = 0; s < copies_.size(); ++s)
-                if (s != index && copies_[s]->ContainsPoint(m, false)) return false;
+                if (s != index && Inside(s, m)) return false;
             return true;
         }
         if (rule_ == MergeDifference) {
             for (std::size_t s = 0; s < copies_.size(); ++s) {
                 if (s == index) continue;
-                const bool inside = copies_[s]->ContainsPoint(m, false);
+                const bool inside = Inside(s, m);
                 if (index == 0 && inside) return false;
                 if (index != 0 && !inside) return false;
             }
@@ -74,22 +79,27 @@ public:
     }
 
 private:
+    bool Inside(std::size_t s, const NPoint& q) const {
+        return copies_[s]->bounds.ContainsPoint(q) && IsPointInPolygon(copies_[s]->points, bands_[s], q, false);
+    }
+
     bool OnAnotherOutline(std::size_t index, const NPoint& m) const {
         for (std::size_t s = 0; s < copies_.size(); ++s)
-            if (s != index && copies_[s]->IsPointOnBoundary(m)) return true;
+            if (s != index && copies_[s]->bounds.ContainsPoint(m) && IsPointOnBoundary(copies_[s]->points, bands_[s], m))
+                return true;
         return false;
     }
 
     // Whether a point lies in the region the rule builds.
     bool InResult(const NPoint& q) const {
         if (rule_ == MergeUnion) {
-            for (const NPolygonPtr& c : copies_)
-                if (c->ContainsPoint(q, false)) return true;
+            for (std::size_t s = 0; s < copies_.size(); ++s)
+                if (Inside(s, q)) return true;
             return false;
         }
-        if (!copies_[0]->ContainsPoint(q, false)) return false;
+        if (!Inside(0, q)) return false;
         for (std::size_t s = 1; s < copies_.size(); ++s)
-            if (copies_[s]->ContainsPoint(q, false)) return false;
+            if (Inside(s, q)) return false;
         return true;
     }
 
@@ -106,6 +116,7 @@ private:
     }
 
     const std::vector<NPolygonPtr>& copies_;
+    std::vector<EdgeBands> bands_;
     int rule_;
 };
 

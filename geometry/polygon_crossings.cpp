@@ -23,6 +23,26 @@ void SortAndFold(std::vector<IntersectionPoint>& out, std::size_t begin, const N
     out.resize(kept);
 }
 
+// The orientation test accepts nearly collinear edges that only come close; their line crossing
+// can lie off both edges. A crossing further than this from either edge is not one.
+constexpr double kCrossingReach = 0.1;
+
+NRect EdgeBox(const NPoint& a, const NPoint& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+NRect Widened(const NRect& r, double margin) {
+    return {r.minX - margin, r.minY - margin, r.maxX + margin, r.maxY + margin};
+}
+
+bool Overlap(const NRect& a, const NRect& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+bool WithinReach(const NRect& widenedBox, const NPoint& p) {
+    return widenedBox.minX <= p.x && p.x <= widenedBox.maxX && widenedBox.minY <= p.y && p.y <= widenedBox.maxY;
+}
+
 }  // namespace
 
 bool NPolygon::IntersectSegment(const NSegment& segment, std::vector<IntersectionPoint>& out) const {
@@ -50,15 +70,31 @@ bool NPolygon::IntersectPolygon(const NPolygon& other, std::vector<IntersectionP
     const std::size_t n = points.size(), m = other.points.size();
     if (n == 0 || m == 0 || !bounds.Intersects(other.bounds)) return false;
     const std::vector<NPoint>& q = other.points;
+    const NRect thisReach = Widened(bounds, kCrossingReach);
+    const NRect otherReach = Widened(other.bounds, kCrossingReach);
+    // Only edges within reach of the other outline's box can hold a crossing with it.
+    std::vector<std::size_t> near;
+    std::vector<NRect> nearBoxes;
+    for (std::size_t j = 0; j < m; ++j) {
+        const NRect box = Widened(EdgeBox(q[j == 0 ? m - 1 : j - 1], q[j]), kCrossingReach);
+        if (!Overlap(box, thisReach)) continue;
+        near.push_back(j);
+        nearBoxes.push_back(box);
+    }
     bool any = false;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && !near.empty(); ++i) {
         const NPoint& p0 = points[i == 0 ? n - 1 : i - 1];
         const NPoint& p1 = points[i];
+        const NRect box = Widened(EdgeBox(p0, p1), kCrossingReach);
+        if (!Overlap(box, otherReach)) continue;
         const std::size_t begin = out.size();
-        for (std::size_t j = 0; j < m; ++j) {
+        for (std::size_t k = 0; k < near.size(); ++k) {
+            if (!Overlap(box, nearBoxes[k])) continue;
+            const std::size_t j = near[k];
             const NPoint& q0 = q[j == 0 ? m - 1 : j - 1];
             NPoint x;
-            if (SegmentsIntersect(p0, p1, q0, q[j]) && LineIntersection(p0, p1, q0, q[j], x))
+            if (SegmentsIntersect(p0, p1, q0, q[j]) && LineIntersection(p0, p1, q0, q[j], x) &&
+                WithinReach(box, x) && WithinReach(nearBoxes[k], x))
                 out.push_back({x, x == p1 ? (i + 1) % n : i, j});
         }
         if (out.size() == begin) continue;

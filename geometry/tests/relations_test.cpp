@@ -1,3 +1,4 @@
+#include "geometry/edge_bands.h"
 #include "geometry/npolygon.h"
 #include "geometry/point_in_polygon.h"
 #include "outline_generators.h"
@@ -72,6 +73,57 @@ TEST(IsPointInPolygon, BoundaryAndEmpty) {
     EXPECT_FALSE(square.ContainsPoint({3, 0.5}, true));
 }
 
+// The banded tests look at fewer edges; they must answer as the walk over every edge does, also
+// at the heights of vertices, where runs along the ray and touching vertices are decided.
+void ExpectBandsAgree(const Points& outline, const std::vector<NPoint>& queries, const char* name) {
+    const EdgeBands bands(outline);
+    for (const NPoint& q : queries) {
+        EXPECT_EQ(IsPointOnBoundary(outline, bands, q), IsPointOnBoundary(outline, q)) << name << " at " << q.x << ", " << q.y;
+        for (bool boundaryResult : {false, true})
+            EXPECT_EQ(IsPointInPolygon(outline, bands, q, boundaryResult), IsPointInPolygon(outline, q, boundaryResult))
+                << name << " at " << q.x << ", " << q.y;
+    }
+}
+
+std::vector<NPoint> QueriesFor(const Points& outline, std::mt19937& rng) {
+    NRect box;
+    for (const NPoint& p : outline) box.Add(p);
+    std::uniform_real_distribution<double> x(box.minX - 1, box.maxX + 1), y(box.minY - 1, box.maxY + 1);
+    std::vector<NPoint> queries;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const NPoint& a = outline[i];
+        const NPoint& b = outline[(i + 1) % outline.size()];
+        queries.push_back(a);
+        queries.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
+        for (double dy : {0.0, 5e-5, -5e-5, 2e-4})
+            for (double xs : {box.minX - 0.5, x(rng), x(rng)}) queries.push_back({xs, a.y + dy});
+    }
+    for (int i = 0; i < 200; ++i) queries.push_back({x(rng), y(rng)});
+    return queries;
+}
+
+TEST(IsPointInPolygon, BandedTestsAgreeWithTheFullWalk) {
+    std::mt19937 rng(7);
+    for (const PointCase& c : kPointCases) {
+        for (const Points& base : {c.outline, testing::Reversed(c.outline)}) {
+            for (std::size_t s = 0; s < base.size(); ++s) {
+                const Points listed = testing::StartingAt(base, s);
+                std::vector<NPoint> queries = QueriesFor(listed, rng);
+                queries.push_back(c.p);
+                ExpectBandsAgree(listed, queries, c.name);
+            }
+        }
+    }
+    for (int round = 0; round < 20; ++round) {
+        const Points star = testing::StarOutline(rng, {3, -2}, 5 + round * 3, 2.0, 9.0);
+        ExpectBandsAgree(star, QueriesFor(star, rng), "star");
+        const Points histogram = testing::HistogramOutline(rng, 4 + round, 6);
+        for (std::size_t s : {std::size_t{0}, histogram.size() / 2})
+            ExpectBandsAgree(testing::StartingAt(histogram, s), QueriesFor(histogram, rng), "histogram");
+    }
+    ExpectBandsAgree({}, {{0, 0}}, "empty");
+}
+
 TEST(IntersectSegment, SortedCrossings) {
     NPolygon square({}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     std::vector<IntersectionPoint> out;
@@ -116,6 +168,19 @@ TEST(IntersectPolygon, CrossingsAlongThisOutline) {
     ASSERT_TRUE(a.IntersectPolygon(c, out));
     EXPECT_EQ(out[0].point, (NPoint{2, 1}));
     EXPECT_EQ(out[0].thisIndex, 2u);
+}
+
+// A hook around a square: its short top edge comes within 0.15 of the line of the square's right
+// side, close enough for the tolerant orientation test, but the two edges do not meet.
+const Points kSquareBelowOrigin{{-50, -50}, {0, -50}, {0, 0}, {-50, 0}};
+const Points kHookAroundIt{{0, 0.15}, {5e-4, 0.15}, {5e-4, 10}, {-60, 10}, {-60, -60}, {-55, -60}, {-55, 5}, {0, 5}};
+
+TEST(IntersectPolygon, EdgesThatOnlyComeCloseDoNotCross) {
+    NPolygon square({}, kSquareBelowOrigin), hook({}, kHookAroundIt);
+    std::vector<IntersectionPoint> out;
+    EXPECT_FALSE(square.IntersectPolygon(hook, out));
+    EXPECT_FALSE(hook.IntersectPolygon(square, out));
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(SelfIntersections, BowtieAndSimple) {
