@@ -11,6 +11,11 @@ constexpr double kBandMargin = 4 * GeometryTolerance;
 
 }  // namespace
 
+std::size_t EdgeBands::BandOf(double y) const {
+    const double b = std::floor((y - minY_) / step_);
+    return static_cast<std::size_t>(std::clamp(b, 0.0, static_cast<double>(bandStart_.size() - 3)));
+}
+
 EdgeBands::EdgeBands(const std::vector<NPoint>& points) {
     const std::size_t n = points.size();
     if (n == 0) return;
@@ -22,27 +27,33 @@ EdgeBands::EdgeBands(const std::vector<NPoint>& points) {
     }
     minY_ -= kBandMargin;
     maxY += kBandMargin;
-    const std::size_t count = std::max<std::size_t>(1, n);
-    step_ = (maxY - minY_) / static_cast<double>(count);
-    bands_.resize(count);
-    const auto band = [&](double y) {
-        const double b = std::floor((y - minY_) / step_);
-        return static_cast<std::size_t>(std::clamp(b, 0.0, static_cast<double>(count - 1)));
-    };
-    for (std::size_t s = 0; s < n; ++s) {
+    step_ = (maxY - minY_) / static_cast<double>(n);
+    if (!(step_ > 0.0) || !std::isfinite(step_)) return;
+    bandStart_.assign(n + 2, 0);
+    // Two passes: count the edges of each band, then place them, in edge order within each band.
+    const auto span = [&](std::size_t s) {
         const NPoint& a = points[s];
         const NPoint& b = points[(s + 1) % n];
-        const std::size_t lo = band(std::min(a.y, b.y) - kBandMargin);
-        const std::size_t hi = band(std::max(a.y, b.y) + kBandMargin);
-        for (std::size_t k = lo; k <= hi; ++k) bands_[k].push_back(static_cast<std::uint32_t>(s));
+        return std::pair{BandOf(std::min(a.y, b.y) - kBandMargin), BandOf(std::max(a.y, b.y) + kBandMargin)};
+    };
+    for (std::size_t s = 0; s < n; ++s) {
+        const auto [lo, hi] = span(s);
+        for (std::size_t k = lo; k <= hi; ++k) ++bandStart_[k + 2];
+    }
+    for (std::size_t k = 2; k < bandStart_.size(); ++k) bandStart_[k] += bandStart_[k - 1];
+    edges_.resize(bandStart_.back());
+    for (std::size_t s = 0; s < n; ++s) {
+        const auto [lo, hi] = span(s);
+        for (std::size_t k = lo; k <= hi; ++k) edges_[bandStart_[k + 1]++] = static_cast<std::uint32_t>(s);
     }
 }
 
-const std::vector<std::uint32_t>& EdgeBands::Near(double y) const {
-    if (bands_.empty()) return none_;
+std::span<const std::uint32_t> EdgeBands::Near(double y) const {
+    if (bandStart_.empty()) return {};
     const double b = std::floor((y - minY_) / step_);
-    if (!(b >= 0.0) || b >= static_cast<double>(bands_.size())) return none_;
-    return bands_[static_cast<std::size_t>(b)];
+    if (!(b >= 0.0) || b >= static_cast<double>(bandStart_.size() - 2)) return {};
+    const std::size_t k = static_cast<std::size_t>(b);
+    return {edges_.data() + bandStart_[k], edges_.data() + bandStart_[k + 1]};
 }
 
 }  // namespace nesting

@@ -2,6 +2,7 @@
 #include "geometry/npoint.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace nesting {
@@ -15,13 +16,15 @@ public:
 
     // Start indices, ascending, of a superset of the edges whose height range widened by the
     // tolerance holds y.
-    const std::vector<std::uint32_t>& Near(double y) const;
+    std::span<const std::uint32_t> Near(double y) const;
 
 private:
+    std::size_t BandOf(double y) const;
+
     double minY_ = 0.0;
     double step_ = 1.0;
-    std::vector<std::vector<std::uint32_t>> bands_;
-    std::vector<std::uint32_t> none_;
+    std::vector<std::uint32_t> bandStart_;  // edges of band k: edges_[bandStart_[k] .. bandStart_[k + 1])
+    std::vector<std::uint32_t> edges_;
 };
 
 }  // namespace nesting

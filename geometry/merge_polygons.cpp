@@ -1,7 +1,10 @@
 #include "geometry/merge_polygons.h"
 
+#include "geometry/box_grid.h"
 #include "geometry/chaining.h"
 #include "geometry/edge_bands.h"
+#include "geometry/primitives.h"
+#include "geometry/near_point_set.h"
 #include "geometry/point_in_polygon.h"
 
 #include <algorithm>
@@ -21,13 +24,33 @@ bool Contains(const std::vector<NPoint>& list, const NPoint& p) {
 
 bool IsVertex(const NPolygon& p, const NPoint& v) { return Contains(p.points, v); }
 
+std::vector<NRect> BoundsOf(const std::vector<NPolygonPtr>& polygons) {
+    std::vector<NRect> out;
+    out.reserve(polygons.size());
+    for (const NPolygonPtr& p : polygons) out.push_back(p->bounds);
+    return out;
+}
+
+// Whether the edge's box, widened by the tolerance, meets the box.
+bool EdgeReaches(const NPoint& a, const NPoint& b, const NRect& box) {
+    const double t = GeometryTolerance;
+    return std::min(a.x, b.x) - t <= box.maxX && box.minX <= std::max(a.x, b.x) + t &&
+           std::min(a.y, b.y) - t <= box.maxY && box.minY <= std::max(a.y, b.y) + t;
+}
+
 // Makes every crossing with the other copies a vertex of each copy. A vertex of the other copy
 // lying on an edge of this one becomes a vertex too: along a stretch that two outlines share, both
 // then have the same vertices, so the duplicate test finds the second copy of every edge of it.
 void InsertCrossings(std::vector<NPolygonPtr>& copies) {
     std::vector<IntersectionPoint> crossings;
+    std::vector<std::size_t> nearEdges;
+    // Copies whose boxes do not meet share nothing; the boxes stay as they are while points go in.
+    const BoxGrid grid(BoundsOf(copies), 2 * GeometryTolerance);
+    std::vector<std::uint32_t> others;
     for (const NPolygonPtr& a : copies) {
-        for (const NPolygonPtr& b : copies) {
+        grid.Near(a->bounds, others);
+        for (std::uint32_t other : others) {
+            const NPolygonPtr& b = copies[other];
             if (a == b) continue;
             crossings.clear();
             a->IntersectPolygon(*b, crossings);
@@ -38,21 +61,36 @@ void InsertCrossings(std::vector<NPolygonPtr>& copies) {
                 ++inserted;
             }
             if (!a->bounds.Intersects(b->bounds)) continue;
+            // A vertex of the other copy on this one's outline lies where the two boxes meet; the
+            // edges reaching that part are found once. After an insertion the full test decides.
+            const NRect meet{std::max(a->bounds.minX, b->bounds.minX) - GeometryTolerance,
+                             std::max(a->bounds.minY, b->bounds.minY) - GeometryTolerance,
+                             std::min(a->bounds.maxX, b->bounds.maxX) + GeometryTolerance,
+                             std::min(a->bounds.maxY, b->bounds.maxY) + GeometryTolerance};
+            nearEdges.clear();
+            const std::size_t n = a->points.size();
+            for (std::size_t s = 0; s < n; ++s)
+                if (EdgeReaches(a->points[s], a->points[(s + 1) % n], meet)) nearEdges.push_back(s);
+            bool insertedHere = false;
             for (const NPoint& v : b->points) {
+                if (!a->bounds.ContainsPoint(v)) continue;
+                if (!insertedHere && std::none_of(nearEdges.begin(), nearEdges.end(), [&](std::size_t s) {
+                        return IsPointOnSegment(a->points[s], a->points[(s + 1) % n], v);
+                    }))
+                    continue;
                 std::size_t edge = 0;
-                if (!a->bounds.ContainsPoint(v) || IsVertex(*a, v) || !a->FindEdgeOf(v, edge)) continue;
+                if (IsVertex(*a, v) || !a->FindEdgeOf(v, edge)) continue;
                 a->InsertBefore(edge, v);
+                insertedHere = true;
             }
         }
     }
 }
 
-// The edge midpoints of the pieces cut so far, for the duplicate test.
-bool IsDuplicateEdge(const std::vector<NPoint>& pieceMidpoints, const NPoint& m) { return Contains(pieceMidpoints, m); }
-
 class EdgeRule {
 public:
-    EdgeRule(const std::vector<NPolygonPtr>& copies, int rule) : copies_(copies), rule_(rule) {
+    EdgeRule(const std::vector<NPolygonPtr>& copies, int rule)
+        : copies_(copies), grid_(BoundsOf(copies), 2 * GeometryTolerance), rule_(rule) {
         bands_.reserve(copies.size());
         for (const NPolygonPtr& c : copies) bands_.emplace_back(c->points);
     }
@@ -62,7 +100,7 @@ public:
         const NPoint m = Midpoint(g, p);
         if ((rule_ == MergeUnion || rule_ == MergeDifference) && OnAnotherOutline(index, m)) return KeepsShared(g, p);
         if (rule_ == MergeUnion) {
-            for (std::size_t s = 0; s < copies_.size(); ++s)
+            for (std::uint32_t s : grid_.Near(m))
                 if (s != index && Inside(s, m)) return false;
             return true;
         }
@@ -84,7 +122,7 @@ private:
     }
 
     bool OnAnotherOutline(std::size_t index, const NPoint& m) const {
-        for (std::size_t s = 0; s < copies_.size(); ++s)
+        for (std::uint32_t s : grid_.Near(m))
             if (s != index && copies_[s]->bounds.ContainsPoint(m) && IsPointOnBoundary(copies_[s]->points, bands_[s], m))
                 return true;
         return false;
@@ -93,7 +131,7 @@ private:
     // Whether a point lies in the region the rule builds.
     bool InResult(const NPoint& q) const {
         if (rule_ == MergeUnion) {
-            for (std::size_t s = 0; s < copies_.size(); ++s)
+            for (std::uint32_t s : grid_.Near(q))
                 if (Inside(s, q)) return true;
             return false;
         }
@@ -116,6 +154,7 @@ private:
     }
 
     const std::vector<NPolygonPtr>& copies_;
+    BoxGrid grid_;  // the copies' boxes, for the tests that ask whether any copy holds a point
     std::vector<EdgeBands> bands_;
     int rule_;
 };
@@ -128,13 +167,13 @@ std::vector<NPolygonPtr> CutIntoPieces(const std::vector<NPolygonPtr>& copies, i
                                        std::vector<NPolygonPtr>& loops) {
     const EdgeRule edgeRule(copies, rule);
     std::vector<NPolygonPtr> pieces;
-    std::vector<NPoint> pieceMidpoints;
+    NearPointSet pieceMidpoints;  // the edge midpoints of the pieces cut so far, for the duplicate test
     std::vector<NPoint> run;
     bool whole = true;  // every edge of the current copy kept so far
     const auto store = [&] {
         auto piece = std::make_shared<NPolygon>(NPoint{}, run);
         const std::size_t k = run.size();
-        for (std::size_t i = 0; i < k; ++i) pieceMidpoints.push_back(Midpoint(run[i == 0 ? k - 1 : i - 1], run[i]));
+        for (std::size_t i = 0; i < k; ++i) pieceMidpoints.Insert(Midpoint(run[i == 0 ? k - 1 : i - 1], run[i]));
         (whole ? loops : pieces).push_back(std::move(piece));
         run.clear();
         whole = false;
@@ -149,7 +188,7 @@ std::vector<NPolygonPtr> CutIntoPieces(const std::vector<NPolygonPtr>& copies, i
             const NPoint& g = pts[step == 0 ? n - 1 : step - 1];
             const NPoint& p = pts[step == 0 ? 0 : step];
             const NPoint m = Midpoint(g, p);
-            if (IsDuplicateEdge(pieceMidpoints, m)) {
+            if (pieceMidpoints.Contains(m)) {
                 whole = false;
                 run.push_back(g);
                 store();

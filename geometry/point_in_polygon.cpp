@@ -112,7 +112,7 @@ bool IsPointInPolygon(const std::vector<NPoint>& points, const EdgeBands& bands,
     if (n == 0) return false;
     if (IsPointOnBoundary(points, bands, p)) return boundaryResult;
     const std::size_t first = FirstWalkEdge(points, p);
-    const std::vector<std::uint32_t>& near = bands.Near(p.y);
+    const std::span<const std::uint32_t> near = bands.Near(p.y);
     // The walk order: the edges from the first one on, then those before it.
     const auto from = std::lower_bound(near.begin(), near.end(), first);
     return OddCrossings(points, p, [&](const auto& step) {
