@@ -35,16 +35,18 @@ TEST(BoxGrid, QueriesFindEveryBoxThatHoldsThePointOrMeetsTheBox) {
             const auto near = grid.Near(p);
             EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
             for (std::size_t i = 0; i < count; ++i) {
-                if (Holds(boxes[i], 0.01, p))
+                if (Holds(boxes[i], 0.01, p)) {
                     EXPECT_TRUE(std::find(near.begin(), near.end(), i) != near.end()) << "box " << i;
+                }
             }
             const NRect r{p.x, p.y, p.x + size(rng), p.y + size(rng)};
             grid.Near(r, found);
             EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
             EXPECT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end());
             for (std::size_t i = 0; i < count; ++i) {
-                if (Meet(boxes[i], 0.01, r))
+                if (Meet(boxes[i], 0.01, r)) {
                     EXPECT_TRUE(std::find(found.begin(), found.end(), i) != found.end()) << "box " << i;
+                }
             }
         }
         // Boxes at the very edge of the grid are found too.
