@@ -15,13 +15,15 @@ BoxGrid::BoxGrid(const std::vector<NRect>& boxes, double margin) {
             extent_.Add({widened.back().maxX, widened.back().maxY});
         }
     }
-    if (!(extent_.minX <= extent_.maxX) || !std::isfinite(extent_.Width()) || !std::isfinite(extent_.Height())) return;
-    // About two boxes per cell along each axis.
-    const std::size_t side = std::clamp<std::size_t>(
-        static_cast<std::size_t>(std::sqrt(static_cast<double>(boxes.size()))), 1, 256);
+    if (!(extent_.minX <= extent_.maxX)) return;
+    // About two boxes per cell along each axis; one cell for all when the extent is not finite.
+    const bool finite = std::isfinite(extent_.Width()) && std::isfinite(extent_.Height());
+    const std::size_t side =
+        finite ? std::clamp<std::size_t>(static_cast<std::size_t>(std::sqrt(static_cast<double>(boxes.size()))), 1, 256)
+               : 1;
     columns_ = rows_ = side;
-    cellWidth_ = std::max(extent_.Width() / static_cast<double>(side), 1e-9);
-    cellHeight_ = std::max(extent_.Height() / static_cast<double>(side), 1e-9);
+    cellWidth_ = finite ? std::max(extent_.Width() / static_cast<double>(side), 1e-9) : 1.0;
+    cellHeight_ = finite ? std::max(extent_.Height() / static_cast<double>(side), 1e-9) : 1.0;
     cellStart_.assign(columns_ * rows_ + 2, 0);
     const auto each = [&](auto visit) {
         for (std::size_t i = 0; i < widened.size(); ++i) {
@@ -39,11 +41,13 @@ BoxGrid::BoxGrid(const std::vector<NRect>& boxes, double margin) {
 
 std::size_t BoxGrid::Column(double x) const {
     const double c = std::floor((x - extent_.minX) / cellWidth_);
+    if (std::isnan(c)) return 0;
     return static_cast<std::size_t>(std::clamp(c, 0.0, static_cast<double>(columns_ - 1)));
 }
 
 std::size_t BoxGrid::Row(double y) const {
     const double r = std::floor((y - extent_.minY) / cellHeight_);
+    if (std::isnan(r)) return 0;
     return static_cast<std::size_t>(std::clamp(r, 0.0, static_cast<double>(rows_ - 1)));
 }
 

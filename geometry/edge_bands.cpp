@@ -13,6 +13,7 @@ constexpr double kBandMargin = 4 * GeometryTolerance;
 
 std::size_t EdgeBands::BandOf(double y) const {
     const double b = std::floor((y - minY_) / step_);
+    if (std::isnan(b)) return 0;  // a point without a height (not a number) goes to the first band
     return static_cast<std::size_t>(std::clamp(b, 0.0, static_cast<double>(bandStart_.size() - 3)));
 }
 

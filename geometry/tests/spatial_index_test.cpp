@@ -1,11 +1,14 @@
 // The indexes behind the polygon union answer as a look at every item would.
 #include "geometry/box_grid.h"
+#include "geometry/edge_bands.h"
+#include "geometry/point_in_polygon.h"
 #include "geometry/near_point_set.h"
 #include "outline_generators.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 namespace nesting {
@@ -74,6 +77,33 @@ TEST(NearPointSet, ContainsAnswersAsTheEqualityOfPoints) {
         const NPoint p = q % 4 == 0 ? NPoint{at(rng), at(rng)} : NPoint{base.x + nudge(rng), base.y + nudge(rng)};
         EXPECT_EQ(set.Contains(p), std::find(kept.begin(), kept.end(), p) != kept.end()) << p.x << ", " << p.y;
     }
+}
+
+// Coordinates that are not numbers or not finite are answered without a crash (the sanitizer build
+// checks the conversions to cell numbers).
+TEST(SpatialIndexes, CoordinatesOutOfRangeAreHandled) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::vector<NPoint> outline{{0, 0}, {10, 0}, {10, nan}, {5, 1e300}, {0, 10}};
+    const EdgeBands bands(outline);
+    for (const NPoint& q : {NPoint{5, 5}, NPoint{nan, 5}, NPoint{5, nan}, NPoint{5, inf}, NPoint{5, -1e300}}) {
+        (void)IsPointInPolygon(outline, bands, q, false);
+        (void)IsPointOnBoundary(outline, bands, q);
+    }
+    const EdgeBands infinite({{0, -inf}, {1, inf}, {2, 0}});
+    EXPECT_TRUE(infinite.Near(0).empty());
+    const BoxGrid grid({{0, 0, 1, 1}, {nan, 0, 1, 1}, {-1e300, -1e300, 1e300, 1e300}, {0, 0, inf, 1}}, 0.01);
+    std::vector<std::uint32_t> found;
+    grid.Near(NRect{0, 0, 2, 2}, found);
+    EXPECT_FALSE(found.empty());
+    EXPECT_EQ(grid.Near(NPoint{0.5, 0.5}).size(), 3u);  // all but the box without a number
+    EXPECT_TRUE(grid.Near(NPoint{nan, 0}).empty());
+    grid.Near(NRect{nan, 0, 1, 1}, found);
+    EXPECT_TRUE(found.empty());
+    NearPointSet set;
+    set.Insert({nan, 0});
+    set.Insert({1e300, -1e300});
+    EXPECT_FALSE(set.Contains({nan, 0}));
+    EXPECT_TRUE(set.Contains({1e300, -1e300}));
 }
 
 }  // namespace
