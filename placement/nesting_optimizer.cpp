@@ -62,8 +62,25 @@ std::vector<FigurePtr> NestingOptimizer::PartsOn(const SheetPtr& sheet, const Fi
     return out;
 }
 
+bool NestingOptimizer::KnownWithoutPlace(const Figure& figure, const SheetPtr& sheet) const {
+    const NPolygonPtr offset = figure.GetOffsetOutline();
+    const NPolygonPtr outer = figure.GetOuterOutline();
+    return std::any_of(withoutPlace.begin(), withoutPlace.end(), [&](const ShapeWithoutPlace& s) {
+        return s.sheet == sheet && s.convex == figure.convex && offset->IsSameShape(*s.offsetOutline) &&
+               (outer ? s.outerOutline && outer->IsSameShape(*s.outerOutline) : !s.outerOutline);
+    });
+}
+
+void NestingOptimizer::RememberWithoutPlace(const Figure& figure, const SheetPtr& sheet) {
+    const NPolygonPtr outer = figure.GetOuterOutline();
+    withoutPlace.push_back({sheet, figure.GetOffsetOutline()->MakeCopy(), outer ? outer->MakeCopy() : nullptr, figure.convex});
+}
+
 void NestingOptimizer::Run(PlacementMode mode) {
     const bool boxLayout = mode == PlacementMode::BoxLayout;
+    // The plain path tries every part, so that the tests can compare the two.
+    running = !builder.plainPath;
+    withoutPlace.clear();
     for (const SheetPtr& sheet : sheets) {
         if (!sheet || sheet->closed) continue;
         ReportProgress(0.0);
@@ -85,6 +102,8 @@ void NestingOptimizer::Run(PlacementMode mode) {
         for (const FigurePtr& f : placedHere)
             if (auto it = std::find(figures.begin(), figures.end(), f); it != figures.end()) figures.erase(it);
     }
+    running = false;
+    withoutPlace.clear();
 }
 
 void NestingOptimizer::PlaceWithTurnTrial(const FigurePtr& figure, const SheetPtr& sheet, PlacementMode mode,
@@ -137,9 +156,16 @@ bool NestingOptimizer::PlaceFigure(const FigurePtr& figure, const SheetPtr& shee
     // A part read from the drawing may have no offset outline yet; its box then says nothing.
     if (!HasOffsetOutline(*figure)) return false;
     builder.Init(GlobalNestingSetting.between_parts, GlobalNestingSetting.to_sheet, method, false);
+    const bool remember = running && mode == PlacementMode::Optimize;
+    if (remember && KnownWithoutPlace(*figure, sheet)) {
+        ++skippedTrials;
+        figure->sheet = nullptr;
+        return false;
+    }
     const std::vector<FigurePtr> placed = PartsOn(sheet, figure);
 
     if (!MoveToCandidate(figure, sheet, placed, mode, true)) {
+        if (remember) RememberWithoutPlace(*figure, sheet);
         figure->sheet = nullptr;
         return false;
     }

@@ -48,13 +48,31 @@ public:
     bool rotate = false;
     HodographBuilder builder;
 
+    // Trials of Run skipped because a part of the same shape found no place on that sheet before.
+    std::size_t SkippedTrials() const { return skippedTrials; }
+
 private:
+    // A shape that found no candidate position on a sheet during the current run. A sheet only
+    // fills up while a run goes on, so no later part of that shape finds one there either.
+    struct ShapeWithoutPlace {
+        SheetPtr sheet;
+        NPolygonPtr offsetOutline;
+        NPolygonPtr outerOutline;
+        std::int32_t convex = 0;
+    };
+    bool KnownWithoutPlace(const Figure& figure, const SheetPtr& sheet) const;
+    void RememberWithoutPlace(const Figure& figure, const SheetPtr& sheet);
+
     std::vector<FigurePtr> PartsOn(const SheetPtr& sheet, const FigurePtr& except) const;
     // The candidates of one trial, then the move to the chosen one; false when there is none.
     bool MoveToCandidate(const FigurePtr& figure, const SheetPtr& sheet, const std::vector<FigurePtr>& placed,
                          PlacementMode mode, bool useHoles);
     void PlaceWithTurnTrial(const FigurePtr& figure, const SheetPtr& sheet, PlacementMode mode,
                             std::vector<FigurePtr>& placedHere);
+
+    bool running = false;  // inside Run, where the shapes without place are remembered
+    std::vector<ShapeWithoutPlace> withoutPlace;
+    std::size_t skippedTrials = 0;
 };
 
 }  // namespace nesting

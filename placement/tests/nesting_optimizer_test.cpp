@@ -138,6 +138,27 @@ TEST_F(OptimizerTest, ClosedSheetIsSkippedAndTheNextOneFilled) {
     EXPECT_EQ(part->sheet, second);
 }
 
+// Four copies fill the sheet; the fifth finds no place, so the sixth is not tried there and both go
+// to the next sheet. A later run tries the shape again on the first sheet.
+TEST_F(OptimizerTest, CopiesOfAShapeWithoutPlaceGoToTheNextSheetAndALaterRunTriesAgain) {
+    SheetPtr second = MakeSheet(1000, 500);
+    std::vector<FigurePtr> parts;
+    for (int i = 0; i < 6; ++i) parts.push_back(MakePart(Box(0, 0, 480, 230)));  // offset 485 x 235
+    optimizer.SetObjects(parts, {sheet, second});
+    optimizer.Run(PlacementMode::Optimize);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(parts[i]->sheet, sheet) << i;
+    EXPECT_EQ(parts[4]->sheet, second);
+    EXPECT_EQ(parts[5]->sheet, second);
+    EXPECT_EQ(optimizer.SkippedTrials(), 1u);
+
+    parts[0]->sheet = nullptr;
+    parts[4]->sheet = nullptr;
+    optimizer.SetObjects({parts[4]}, {sheet});
+    optimizer.Run(PlacementMode::Optimize);
+    EXPECT_EQ(parts[4]->sheet, sheet);
+    EXPECT_EQ(optimizer.SkippedTrials(), 1u);
+}
+
 TEST_F(OptimizerTest, PartFittingOnlyTurnedPassesTheFitTest) {
     sheet = MakeSheet(2000, 1000);
     optimizer.SetRotation(true);

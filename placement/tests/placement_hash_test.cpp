@@ -20,7 +20,8 @@ std::uint64_t Mix(std::uint64_t h, std::int64_t v) {
 }
 
 // Placement point, angle and sheet of every part, to a micrometre.
-std::uint64_t RunAndHash(unsigned seed, bool plainPath, NestingMethod method, std::size_t& placedCount) {
+std::uint64_t RunAndHash(unsigned seed, bool plainPath, NestingMethod method, std::size_t& placedCount,
+                         std::size_t& skippedTrials) {
     std::mt19937 rng(seed);
     std::vector<FigurePtr> parts;
     for (int i = 0; i < 16; ++i) {
@@ -39,6 +40,7 @@ std::uint64_t RunAndHash(unsigned seed, bool plainPath, NestingMethod method, st
     optimizer.builder.plainPath = plainPath;
     optimizer.SetObjects(parts, sheets);
     optimizer.Run(PlacementMode::Optimize);
+    skippedTrials = optimizer.SkippedTrials();
     std::uint64_t h = 0;
     placedCount = 0;
     for (const FigurePtr& p : parts) {
@@ -57,12 +59,15 @@ class FastPathHash : public PlacementFixture, public ::testing::WithParamInterfa
 
 TEST_P(FastPathHash, SamePlacementsAsThePlainPath) {
     for (NestingMethod method : {NestingMethod::ByContours, NestingMethod::ByBoundingBoxes}) {
-        std::size_t placedFast = 0, placedPlain = 0;
-        const std::uint64_t fast = RunAndHash(GetParam(), false, method, placedFast);
-        const std::uint64_t plain = RunAndHash(GetParam(), true, method, placedPlain);
+        std::size_t placedFast = 0, placedPlain = 0, skippedFast = 0, skippedPlain = 0;
+        const std::uint64_t fast = RunAndHash(GetParam(), false, method, placedFast, skippedFast);
+        const std::uint64_t plain = RunAndHash(GetParam(), true, method, placedPlain, skippedPlain);
         EXPECT_EQ(fast, plain);
         EXPECT_EQ(placedFast, placedPlain);
         EXPECT_GT(placedFast, 6u);
+        // The jobs fill the first sheet, so the fast path skips copies that found no place there.
+        EXPECT_GT(skippedFast, 0u);
+        EXPECT_EQ(skippedPlain, 0u);
     }
 }
 
