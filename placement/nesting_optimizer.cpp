@@ -76,6 +76,10 @@ void NestingOptimizer::RememberWithoutPlace(const Figure& figure, const SheetPtr
     withoutPlace.push_back({sheet, figure.GetOffsetOutline()->MakeCopy(), outer ? outer->MakeCopy() : nullptr, figure.convex});
 }
 
+void NestingOptimizer::ForgetWithoutPlace(const SheetPtr& sheet) {
+    std::erase_if(withoutPlace, [&](const ShapeWithoutPlace& s) { return s.sheet == sheet; });
+}
+
 void NestingOptimizer::Run(PlacementMode mode) {
     const bool boxLayout = mode == PlacementMode::BoxLayout;
     // The plain path tries every part, so that the tests can compare the two.
@@ -90,6 +94,8 @@ void NestingOptimizer::Run(PlacementMode mode) {
         for (const FigurePtr& figure : list) {
             ++examined;
             if (figure && (boxLayout || FitsSheetBox(sheet->box, figure->box))) {
+                // A part already on the sheet leaves its place when it is placed again.
+                if (figure->sheet == sheet) ForgetWithoutPlace(sheet);
                 figure->MoveToView(sheet->GetViewNumber(), true);
                 if (boxLayout || !rotate) {
                     if (PlaceFigure(figure, sheet, mode)) placedHere.push_back(figure);

@@ -53,7 +53,9 @@ public:
 
 private:
     // A shape that found no candidate position on a sheet during the current run. A sheet only
-    // fills up while a run goes on, so no later part of that shape finds one there either.
+    // fills up while a run goes on, so no later part of that shape finds one there either; only a
+    // part that was on the sheet before and is placed again frees room, and the sheet's shapes are
+    // then forgotten.
     struct ShapeWithoutPlace {
         SheetPtr sheet;
         NPolygonPtr offsetOutline;
@@ -62,6 +64,7 @@ private:
     };
     bool KnownWithoutPlace(const Figure& figure, const SheetPtr& sheet) const;
     void RememberWithoutPlace(const Figure& figure, const SheetPtr& sheet);
+    void ForgetWithoutPlace(const SheetPtr& sheet);
 
     std::vector<FigurePtr> PartsOn(const SheetPtr& sheet, const FigurePtr& except) const;
     // The candidates of one trial, then the move to the chosen one; false when there is none.

@@ -159,6 +159,20 @@ TEST_F(OptimizerTest, CopiesOfAShapeWithoutPlaceGoToTheNextSheetAndALaterRunTrie
     EXPECT_EQ(optimizer.SkippedTrials(), 1u);
 }
 
+// A part already on the sheet is placed again during the run and may leave room where it stood:
+// a shape that found no place before it moved is tried again after.
+TEST_F(OptimizerTest, PartMovedDuringTheRunMakesRoomForAShapeThatFoundNone) {
+    FigurePtr first = MakePart(Box(0, 0, 150, 150));
+    FigurePtr blocker = MakePart(Box(150, 50, 850, 450));  // in the middle of the sheet
+    FigurePtr second = MakePart(Box(0, 0, 150, 150));
+    blocker->sheet = sheet;
+    Run({first, blocker, second});
+    EXPECT_EQ(first->sheet, nullptr);
+    EXPECT_EQ(blocker->sheet, sheet);
+    EXPECT_NEAR(Corner(blocker).x, 10, 0.05);
+    EXPECT_EQ(second->sheet, sheet);
+}
+
 TEST_F(OptimizerTest, PartFittingOnlyTurnedPassesTheFitTest) {
     sheet = MakeSheet(2000, 1000);
     optimizer.SetRotation(true);
