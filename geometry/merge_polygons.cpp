@@ -3,9 +3,9 @@
 #include "geometry/box_grid.h"
 #include "geometry/chaining.h"
 #include "geometry/edge_bands.h"
-#include "geometry/primitives.h"
 #include "geometry/near_point_set.h"
 #include "geometry/point_in_polygon.h"
+#include "geometry/primitives.h"
 
 #include <algorithm>
 #include <cmath>
