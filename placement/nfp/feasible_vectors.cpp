@@ -64,7 +64,14 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
                                     std::vector<TranslationVector>* shortened) {
     thread_local std::vector<TranslationVector> candidates;
     thread_local std::vector<EdgePair> pairs;
+    // Per candidate, the direction of the edge it slides along. A vertex on an edge lies there within
+    // the tolerance only: the edges from it to the edge's ends are taken along the edge itself, since
+    // from a vertex a fraction of the tolerance off a chord a tenth of a millimetre long, the
+    // direction to the chord's near end is off by degrees, and the angle rules then forbid the moves
+    // along the chord.
+    thread_local std::vector<NfpPoint> directions;
     candidates.clear();
+    directions.clear();
     pairs.clear();
     out.clear();
     if (shortened) shortened->clear();
@@ -95,6 +102,7 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
             auto add = [](TranslationVector v, std::string_view name) {
                 v.name = name;
                 candidates.push_back(v);
+                directions.push_back(Direction(v.edge.first, v.edge.second));
             };
             switch (GetAlignment(A, nextA, nextB)) {
             case Alignment::Left: add(alongB, "vertex1"); break;
@@ -114,23 +122,25 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
             break;
         }
         case TouchingPoint::BOnA: {
-            const NfpPoint a1 = Direction(B, A), a2 = Direction(B, prevA);
+            const NfpPoint a1 = Direction(prevA, A), a2 = Direction(A, prevA);
             const NfpPoint b1 = Direction(B, prevB), b2 = Direction(B, nextB);
             pairs.push_back({a1, b1});
             pairs.push_back({a1, b2});
             pairs.push_back({a2, b1});
             pairs.push_back({a2, b2});
             candidates.push_back({A - B, {B, A}, true, "bona"});
+            directions.push_back(a1);
             break;
         }
         case TouchingPoint::AOnB: {
             const NfpPoint a1 = Direction(A, prevA), a2 = Direction(A, nextA);
-            const NfpPoint b1 = Direction(A, B), b2 = Direction(A, prevB);
+            const NfpPoint b1 = Direction(prevB, B), b2 = Direction(B, prevB);
             pairs.push_back({a1, b1});
             pairs.push_back({a2, b1});
             pairs.push_back({a1, b2});
             pairs.push_back({a2, b2});
             candidates.push_back({A - B, {A, B}, false, "aonb"});
+            directions.push_back(b1);
             break;
         }
         }
@@ -158,8 +168,8 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
         if (earlier < c) {
             outcomes.push_back(outcomes[earlier]);
         } else {
-            const NfpPoint nE = Direction(v.edge.first, v.edge.second);
-            const bool alongEdge = NormalizeVector(v.vector) == nE;
+            const NfpPoint nE = directions[c];
+            const bool alongEdge = NormalizeVector(v.vector) == Direction(v.edge.first, v.edge.second);
             std::optional<bool> trimmedFails;  // the trimmed-move test does not depend on the pair
             Outcome outcome{0, {}};
             outcome.trimmed.vector = InvalidNfpPoint;

@@ -68,6 +68,10 @@ const OffsetPair kPairs[] = {
     {"trousers_16r90_1", "Error in Find_feasible_translation_vectors: 3"},
     // A spike of A in a notch of B: a shortened move turned round pushed A's vertex into B.
     {"swim_0_2r90", "Error in Find_feasible_translation_vectors: 3"},
+    // A vertex within the tolerance of a short chord: the edges at the contact were taken from the
+    // vertex to the chord's ends, degrees off the chord, and forbade the moves along it.
+    {"swim_7r90_3", "Error in Find_feasible_translation_vectors: 3"},
+    {"swim_2r90_3r90", "Error in Find_feasible_translation_vectors: 2"},
 };
 
 TEST(OffsetOutlinePairs, OrbitAndMatchTheOracle) {
