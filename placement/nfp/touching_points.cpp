@@ -3,8 +3,23 @@
 #include "placement/nfp/segment_tests.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace libnfporb {
+namespace {
+
+// The kernel's on-edge test bounds the cross product, which lets a point lie as far off a short edge
+// as the tolerance divided by the edge's length: up to a micrometre off a chord a tenth of a
+// millimetre long. Such a point does not touch the edge. Along two outlines whose corners are read as
+// short chords, it would make a contact whose edges meet at the angle between the chords, which
+// forbids the moves the true contacts allow. A contact also lies within the tolerance of the line.
+bool TouchesEdge(const NfpPoint& a, const NfpPoint& b, const NfpPoint& p) {
+    if (!IsPointOnSegment(a, b, p)) return false;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    return std::fabs(kernel::Orientation(a, b, p)) < kernel::kTol * length;
+}
+
+}  // namespace
 
 void CollectTouchingPoints(const NfpRing& rA, const NfpRing& rB, std::vector<TouchingPoint>& out) {
     out.clear();
@@ -27,7 +42,7 @@ void CollectTouchingPoints(const NfpRing& rA, const NfpRing& rB, std::vector<Tou
             const NfpPoint& b = rB[k];
             if (!((minX - kernel::kTol < b.x) & (b.x < maxX + kernel::kTol) & (minY - kernel::kTol < b.y) &
                   (b.y < maxY + kernel::kTol))) {
-                if (IsPointOnSegment(b, rB[k + 1], a) && !KernelEqual(rB[k + 1], a))
+                if (TouchesEdge(b, rB[k + 1], a) && !KernelEqual(rB[k + 1], a))
                     out.push_back({TouchingPoint::AOnB, i, k + 1});
                 continue;
             }
@@ -36,9 +51,9 @@ void CollectTouchingPoints(const NfpRing& rA, const NfpRing& rB, std::vector<Tou
             // direction is noise.
             if (KernelEqual(rA[i], rB[k]))
                 out.push_back({TouchingPoint::Vertex, i, k});
-            else if (!KernelEqual(rA[i + 1], rB[k]) && IsPointOnSegment(rA[i], rA[i + 1], rB[k]))
+            else if (!KernelEqual(rA[i + 1], rB[k]) && TouchesEdge(rA[i], rA[i + 1], rB[k]))
                 out.push_back({TouchingPoint::BOnA, i + 1, k});
-            else if (!KernelEqual(rB[k + 1], rA[i]) && IsPointOnSegment(rB[k], rB[k + 1], rA[i]))
+            else if (!KernelEqual(rB[k + 1], rA[i]) && TouchesEdge(rB[k], rB[k + 1], rA[i]))
                 out.push_back({TouchingPoint::AOnB, i, k + 1});
         }
     }

@@ -72,6 +72,10 @@ const OffsetPair kPairs[] = {
     // vertex to the chord's ends, degrees off the chord, and forbade the moves along it.
     {"swim_7r90_3", "Error in Find_feasible_translation_vectors: 3"},
     {"swim_2r90_3r90", "Error in Find_feasible_translation_vectors: 2"},
+    // A vertex up to a micrometre off a chord a tenth of a millimetre long counted as touching it
+    // (the on-edge test bounds the cross product); the contact forbade the moves along the chords.
+    {"swim_3r90_3r90", "Error in Find_feasible_translation_vectors: 1"},
+    {"swim_2r90_7r90", "Error in Find_feasible_translation_vectors: 3"},
 };
 
 TEST(OffsetOutlinePairs, OrbitAndMatchTheOracle) {
