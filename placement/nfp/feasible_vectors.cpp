@@ -205,6 +205,26 @@ void FindFeasibleTranslationVectors(NfpRing& rA, const NfpRing& rB, const std::v
             lastCode = outcome.code;
         }
     }
+    // The angle rules judge each contact as exact. Outlines read as short chords can come to rest
+    // with a corner of one a fraction of the tolerance inside the other (two chords crossing within
+    // the tolerance), and at such contacts the rules forbid every move, the way back included. An
+    // outer orbit would end there; it goes on with the moves that, trimmed to their first contact,
+    // leave B touching A with no vertex of either inside the other beyond the tolerance (the
+    // crossing-based overlap test misses slivers between chords that leave a shared vertex).
+    if (out.empty() && failWhenNone && !inner) {
+        thread_local NfpRing moved;
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            std::size_t earlier = 0;
+            while (earlier < c && !identical(candidates[earlier], candidates[c])) ++earlier;
+            if (earlier < c) continue;
+            const TranslationVector trimmed = ShortenTranslationVector(rA, rB, candidates[c]);
+            if (VectorLength(trimmed.vector) == 0.0 || TrimmedMoveFails(rA, rB, trimmed, inner)) continue;
+            TranslateRing(rB, trimmed.vector, moved);
+            if (SomeVertexInside(moved, rA) || SomeVertexInside(rA, moved)) continue;
+            out.push_back(candidates[c]);
+            if (shortened) shortened->push_back(trimmed);
+        }
+    }
     if (out.empty() && failWhenNone)
         throw NfpError("Error in Find_feasible_translation_vectors: " + std::to_string(lastCode));
 }

@@ -69,6 +69,12 @@ bool RingCoveredBy(const NfpRing& t, const NfpRing& r) {
     return true;
 }
 
+bool SomeVertexInside(const NfpRing& ring, const NfpRing& other) {
+    for (const NfpPoint& p : ring)
+        if (PointInRing(p, other) && !PointOnRing(p, other)) return true;
+    return false;
+}
+
 bool PolygonsOverlap(const NfpRing& r1, const NfpRing& r2, bool strict) {
     // With r2 overlapping r1, r2 cannot contain r1 (containment excludes that overlap): only r1
     // containing r2 excuses it. Outside the strict case r1 is known here not to overlap r2, which

@@ -16,6 +16,8 @@ bool PointInRing(const NfpPoint& p, const NfpRing& ring);
 bool PointInsideRingByAngle(const NfpRing& ring, const NfpPoint& p);
 // Every vertex and every edge midpoint of t lies on r or inside it.
 bool RingCoveredBy(const NfpRing& t, const NfpRing& r);
+// Some vertex of ring lies inside other (crossing test) and off its outline (kernel tolerance).
+bool SomeVertexInside(const NfpRing& ring, const NfpRing& other);
 // Overlap of two rings; strict replaces the first test by "some vertex of r1 lies outside r2".
 bool PolygonsOverlap(const NfpRing& r1, const NfpRing& r2, bool strict);
 // A copy of the polygon moved by v, marks cleared.

@@ -76,6 +76,9 @@ const OffsetPair kPairs[] = {
     // (the on-edge test bounds the cross product); the contact forbade the moves along the chords.
     {"swim_3r90_3r90", "Error in Find_feasible_translation_vectors: 1"},
     {"swim_2r90_7r90", "Error in Find_feasible_translation_vectors: 3"},
+    // Two chords crossing within the tolerance, a corner of each a tenth of a micrometre inside the
+    // other: judged as exact contacts, every move was forbidden.
+    {"swim_0_8", "Error in Find_feasible_translation_vectors: 3"},
 };
 
 TEST(OffsetOutlinePairs, OrbitAndMatchTheOracle) {
