@@ -31,7 +31,11 @@ bool Acceptable(const NfpRing& rA, const NfpRing& R, bool inside) {
     if (!sideOk) return false;
     if (PolygonsOverlap(R, rA, inside)) return false;
     const bool covered = RingCoveredBy(R, rA) || RingCoveredBy(rA, R);
-    return inside ? covered : !covered;
+    if (inside) return covered;
+    // Two short edges leaving a shared vertex a fraction of a degree apart overlap in a sliver that
+    // the crossing-based overlap test does not see (its crossings meet in the shared vertex); the
+    // slide's overlap check would raise at the first step.
+    return !covered && !SomeVertexInside(R, rA) && !SomeVertexInside(rA, R);
 }
 
 Trial Try(const NfpRing& rA, const NfpRing& R, const NfpResult& result, bool inside) {

@@ -79,6 +79,9 @@ const OffsetPair kPairs[] = {
     // Two chords crossing within the tolerance, a corner of each a tenth of a micrometre inside the
     // other: judged as exact contacts, every move was forbidden.
     {"swim_0_8", "Error in Find_feasible_translation_vectors: 3"},
+    // An interlocking start with B's chord a fraction of a degree off A's chord from a shared corner:
+    // the overlap test saw no crossing, and the first step found B's vertex inside A.
+    {"swim_6r90_1", "Internal error: Slide resulted in overlap"},
 };
 
 TEST(OffsetOutlinePairs, OrbitAndMatchTheOracle) {
