@@ -90,7 +90,7 @@ void InsertCrossings(std::vector<NPolygonPtr>& copies) {
 class EdgeRule {
 public:
     EdgeRule(const std::vector<NPolygonPtr>& copies, int rule)
-        : copies_(copies), grid_(BoundsOf(copies), 2 * GeometryTolerance), rule_(rule) {
+        : copies_(copies), bounds_(BoundsOf(copies)), grid_(bounds_, 2 * GeometryTolerance), rule_(rule) {
         bands_.reserve(copies.size());
         for (const NPolygonPtr& c : copies) bands_.emplace_back(c->points);
     }
@@ -118,12 +118,12 @@ public:
 
 private:
     bool Inside(std::size_t s, const NPoint& q) const {
-        return copies_[s]->bounds.ContainsPoint(q) && IsPointInPolygon(copies_[s]->points, bands_[s], q, false);
+        return bounds_[s].ContainsPoint(q) && IsPointInPolygon(copies_[s]->points, bands_[s], q, false);
     }
 
     bool OnAnotherOutline(std::size_t index, const NPoint& m) const {
         for (std::uint32_t s : grid_.Near(m))
-            if (s != index && copies_[s]->bounds.ContainsPoint(m) && IsPointOnBoundary(copies_[s]->points, bands_[s], m))
+            if (s != index && bounds_[s].ContainsPoint(m) && IsPointOnBoundary(copies_[s]->points, bands_[s], m))
                 return true;
         return false;
     }
@@ -154,6 +154,7 @@ private:
     }
 
     const std::vector<NPolygonPtr>& copies_;
+    std::vector<NRect> bounds_;  // the copies' boxes side by side, for the many box tests
     BoxGrid grid_;  // the copies' boxes, for the tests that ask whether any copy holds a point
     std::vector<EdgeBands> bands_;
     int rule_;

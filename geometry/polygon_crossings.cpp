@@ -72,9 +72,12 @@ bool NPolygon::IntersectPolygon(const NPolygon& other, std::vector<IntersectionP
     const std::vector<NPoint>& q = other.points;
     const NRect thisReach = Widened(bounds, kCrossingReach);
     const NRect otherReach = Widened(other.bounds, kCrossingReach);
-    // Only edges within reach of the other outline's box can hold a crossing with it.
-    std::vector<std::size_t> near;
-    std::vector<NRect> nearBoxes;
+    // Only edges within reach of the other outline's box can hold a crossing with it. The lists are
+    // kept between calls to spare their allocations.
+    thread_local std::vector<std::size_t> near;
+    thread_local std::vector<NRect> nearBoxes;
+    near.clear();
+    nearBoxes.clear();
     for (std::size_t j = 0; j < m; ++j) {
         const NRect box = Widened(EdgeBox(q[j == 0 ? m - 1 : j - 1], q[j]), kCrossingReach);
         if (!Overlap(box, thisReach)) continue;
