@@ -1,5 +1,6 @@
 #include "placement/nfp/start_search.h"
 
+#include "placement/nfp/contact_start_search.h"
 #include "placement/nfp/ring_predicates.h"
 
 namespace libnfporb {
@@ -101,6 +102,17 @@ SearchStartResult FindStartTranslation(NfpRing& rA, const NfpPolygon& B, const N
         }
     }
     if (inside && EdgeStart(rA, B.outer, result, translation)) return SearchStartResult::Found;
+
+    // No start with a vertex on a vertex: a vertex of either outline sliding along an edge of the
+    // other (parts turned so that no corner of B fits a corner of the pocket or hole).
+    const std::function<bool(const NfpPoint&)> accept = [&](const NfpPoint& t) {
+        TranslateRing(B.outer, t, R);
+        if (PointOnNfp(R.front(), result)) return false;
+        return inside ? Acceptable(rA, R, true) && !HoleCornerInside(rA, R) : Acceptable(rA, R, false);
+    };
+    const NfpRing* enclosing = inside || result.empty() || result.front().size() < 3 ? nullptr : &result.front();
+    if (!inside && enclosing == nullptr) return SearchStartResult::NotFound;
+    if (SearchContactStarts(rA, B.outer, enclosing, inside, accept, translation)) return SearchStartResult::Found;
     return SearchStartResult::NotFound;
 }
 

@@ -25,6 +25,14 @@ NfpRing Turned(const NfpRing& ring, int quarterTurns) {
     return out;
 }
 
+NfpRing TurnedByDegrees(const NfpRing& ring, double degrees) {
+    const double radians = degrees * std::acos(-1.0) / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    NfpRing out;
+    for (const NfpPoint& p : ring) out.push_back({c * p.x - s * p.y, s * p.x + c * p.y});
+    return out;
+}
+
 NfpRing Moved(const NfpRing& ring, double dx, double dy) {
     NfpRing out = ring;
     for (NfpPoint& p : out) p = {p.x + dx, p.y + dy};

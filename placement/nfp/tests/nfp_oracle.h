@@ -16,6 +16,8 @@ using Points = std::vector<std::pair<double, double>>;
 NfpRing MakeRing(const Points& points);
 // The ring turned by quarter turns about the origin (exact), first vertex kept first.
 NfpRing Turned(const NfpRing& ring, int quarterTurns);
+// The ring turned about the origin by any angle.
+NfpRing TurnedByDegrees(const NfpRing& ring, double degrees);
 NfpRing Moved(const NfpRing& ring, double dx, double dy);
 NfpPolygon Moved(const NfpPolygon& polygon, double dx, double dy);
 // Shoelace area of the points as a closed outline (the closing repeat may be present).

@@ -16,23 +16,16 @@ struct Shape {
     NfpPolygon polygon;
 };
 
-NfpRing TurnedBy(const NfpRing& ring, double degrees) {
-    const double c = std::cos(degrees * std::acos(-1.0) / 180.0), s = std::sin(degrees * std::acos(-1.0) / 180.0);
-    NfpRing out;
-    for (const NfpPoint& p : ring) out.push_back({c * p.x - s * p.y, s * p.x + c * p.y});
-    return out;
-}
-
 NfpPolygon TurnedBy(const NfpPolygon& polygon, double degrees) {
-    NfpPolygon out{TurnedBy(polygon.outer, degrees), {}};
-    for (const NfpRing& hole : polygon.holes) out.holes.push_back(TurnedBy(hole, degrees));
+    NfpPolygon out{TurnedByDegrees(polygon.outer, degrees), {}};
+    for (const NfpRing& hole : polygon.holes) out.holes.push_back(TurnedByDegrees(hole, degrees));
     return out;
 }
 
 std::vector<Shape> FixedShapes();
 
-// Parts with holes or pockets turned by odd angles: their inner regions are where the start
-// search, which only tries vertex-on-vertex placements, can miss.
+// Parts with holes or pockets turned by odd angles: no corner of a mover fits a corner of their
+// inner regions, so only starts with a vertex against an edge reach them.
 std::vector<Shape> TurnedShapes() {
     std::vector<Shape> out;
     for (const Shape& s : FixedShapes()) {
@@ -173,6 +166,7 @@ TEST(NfpOracle, GeneratedPairsMatchTheMinkowskiRegion) {
     std::printf("oracle pairs %d, orbit failures %d, max relative area error %.3g, feasible inner regions %d, "
                 "missed by the start search %d\n",
                 tally.pairs, tally.failures, tally.maxAreaError, tally.feasibleRegions, tally.missedRegions);
+    EXPECT_EQ(tally.missedRegions, 0);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "placement/nfp/contact_start_search.h"
+
+#include "placement/nfp/ring_predicates.h"
+#include "placement/nfp/segment_tests.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace libnfporb {
+namespace {
+
+double Cross(const NfpPoint& u, const NfpPoint& v) { return u.x * v.y - u.y * v.x; }
+
+struct Box {
+    double minX, minY, maxX, maxY;
+};
+
+Box BoxOf(const NfpRing& ring) {
+    Box box{ring.front().x, ring.front().y, ring.front().x, ring.front().y};
+    for (const NfpPoint& p : ring) {
+        box.minX = std::min(box.minX, p.x);
+        box.maxX = std::max(box.maxX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
+
+// Narrows [lo, hi] to the parameters s with a + s * d >= 0.
+void Constrain(double a, double d, double& lo, double& hi) {
+    if (std::fabs(d) < 1e-12) {
+        if (a < 0.0) hi = lo - 1.0;
+    } else if (d > 0.0) {
+        lo = std::max(lo, -a / d);
+    } else {
+        hi = std::min(hi, -a / d);
+    }
+}
+
+// A vertex whose neighbours both lie on the right of the line through it along direction (or on
+// it), turning left: the outline's own side (the left of its edges) at the vertex is a wedge of at
+// most half a turn on the line's right, so the vertex can rest on such a line from its right.
+bool RestsOnRightOf(const NfpRing& ring, std::size_t k, const NfpPoint& direction) {
+    const std::size_t n = ring.size() - 1;
+    const NfpPoint& p = ring[k];
+    const NfpPoint& prev = ring[k == 0 ? n - 1 : k - 1];
+    const NfpPoint& next = ring[k + 1];
+    const double length = std::hypot(direction.x, direction.y);
+    const double limit = kernel::kTol * length;
+    if (Cross(direction, prev - p) > limit || Cross(direction, next - p) > limit) return false;
+    return Cross(p - prev, next - p) >= -kernel::kTol * std::hypot(p.x - prev.x, p.y - prev.y);
+}
+
+// Parameters s in (lo, hi) where the point p + s * d crosses an edge of the ring (the ring taken
+// as closed whether or not its last point repeats the first).
+void CrossingParameters(const NfpRing& ring, const NfpPoint& p, const NfpPoint& d, double lo, double hi,
+                        std::vector<double>& out) {
+    const NfpPoint from{p.x + lo * d.x, p.y + lo * d.y}, to{p.x + hi * d.x, p.y + hi * d.y};
+    const double dLength = std::hypot(d.x, d.y);
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const NfpPoint& a = ring[i];
+        const NfpPoint& a2 = ring[i + 1 < ring.size() ? i + 1 : 0];
+        if (SegmentBoxesApart(from, to, a, a2)) continue;
+        const NfpPoint w = a2 - a;
+        const double den = Cross(d, w);
+        if (std::fabs(den) <= 1e-12 * dLength * std::hypot(w.x, w.y)) continue;  // parallel
+        const NfpPoint ap = a - p;
+        const double s = Cross(ap, w) / den, u = Cross(ap, d) / den;
+        if (u >= -1e-9 && u <= 1.0 + 1e-9 && s > lo && s < hi) out.push_back(s);
+    }
+}
+
+class ContactSearch {
+public:
+    ContactSearch(const NfpRing& rA, const NfpRing& b, const NfpRing* enclosing, bool inside,
+                  const std::function<bool(const NfpPoint&)>& accept)
+        : rA_(rA), b_(b), enclosing_(enclosing), inside_(inside), accept_(accept), boxA_(BoxOf(rA)),
+          boxB_(BoxOf(b)) {}
+
+    // B's translation t0 + s * d for s in [0, 1].
+    bool TryStretch(const NfpPoint& t0, const NfpPoint& d, NfpPoint& translation) {
+        double lo = 0.0, hi = 1.0;
+        const double m = kernel::kTol;
+        if (inside_) {  // B's box within the hole's box
+            Constrain(boxB_.minX + t0.x - boxA_.minX + m, d.x, lo, hi);
+            Constrain(boxA_.maxX + m - boxB_.maxX - t0.x, -d.x, lo, hi);
+            Constrain(boxB_.minY + t0.y - boxA_.minY + m, d.y, lo, hi);
+            Constrain(boxA_.maxY + m - boxB_.maxY - t0.y, -d.y, lo, hi);
+        } else {  // B's box meets A's box: otherwise B is on or beyond the outer orbit
+            Constrain(boxB_.maxX + t0.x - boxA_.minX, d.x, lo, hi);
+            Constrain(boxA_.maxX - boxB_.minX - t0.x, -d.x, lo, hi);
+            Constrain(boxB_.maxY + t0.y - boxA_.minY, d.y, lo, hi);
+            Constrain(boxA_.maxY - boxB_.minY - t0.y, -d.y, lo, hi);
+        }
+        if (hi - lo <= 0.0) return false;
+        if (enclosing_ == nullptr) return TryPieces(t0, d, lo, hi, translation);
+
+        // Only the pieces of the stretch whose reference point lies strictly inside the outer orbit.
+        const NfpPoint ref0 = b_.front() + t0;
+        cuts_.assign({lo, hi});
+        CrossingParameters(*enclosing_, ref0, d, lo, hi, cuts_);
+        std::sort(cuts_.begin(), cuts_.end());
+        const std::vector<double> cuts = cuts_;
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+            if (!LongEnough(cuts[i], cuts[i + 1], d)) continue;
+            const double mid = 0.5 * (cuts[i] + cuts[i + 1]);
+            const NfpPoint ref{ref0.x + mid * d.x, ref0.y + mid * d.y};
+            if (PointOnRing(ref, *enclosing_) || !PointInRing(ref, *enclosing_)) continue;
+            if (TryPieces(t0, d, cuts[i], cuts[i + 1], translation)) return true;
+        }
+        return false;
+    }
+
+private:
+    static bool LongEnough(double s1, double s2, const NfpPoint& d) {
+        return (s2 - s1) * std::hypot(d.x, d.y) > 2.0 * kernel::kTol;
+    }
+
+    // One translation between each two neighbouring changes of contact within [lo, hi].
+    bool TryPieces(const NfpPoint& t0, const NfpPoint& d, double lo, double hi, NfpPoint& translation) {
+        TranslateRing(b_, t0, moved_);
+        breaks_.assign({lo, hi});
+        for (std::size_t k = 0; k + 1 < moved_.size(); ++k) CrossingParameters(rA_, moved_[k], d, lo, hi, breaks_);
+        const NfpPoint back{-d.x, -d.y};
+        for (std::size_t i = 0; i + 1 < rA_.size(); ++i) CrossingParameters(moved_, rA_[i], back, lo, hi, breaks_);
+        std::sort(breaks_.begin(), breaks_.end());
+        for (std::size_t i = 0; i + 1 < breaks_.size(); ++i) {
+            if (!LongEnough(breaks_[i], breaks_[i + 1], d)) continue;
+            const double mid = 0.5 * (breaks_[i] + breaks_[i + 1]);
+            const NfpPoint t{t0.x + mid * d.x, t0.y + mid * d.y};
+            if (accept_(t)) {
+                translation = t;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const NfpRing& rA_;
+    const NfpRing& b_;
+    const NfpRing* enclosing_;
+    bool inside_;
+    const std::function<bool(const NfpPoint&)>& accept_;
+    Box boxA_, boxB_;
+    NfpRing moved_;
+    std::vector<double> cuts_, breaks_;
+};
+
+}  // namespace
+
+bool SearchContactStarts(const NfpRing& rA, const NfpRing& b, const NfpRing* enclosing, bool inside,
+                         const std::function<bool(const NfpPoint&)>& accept, NfpPoint& translation) {
+    if (rA.size() < 4 || b.size() < 4) return false;
+    ContactSearch search(rA, b, enclosing, inside, accept);
+    // A vertex of B along an edge of rA, B on the edge's free side (its right).
+    for (std::size_t i = 0; i + 1 < rA.size(); ++i) {
+        const NfpPoint along = rA[i + 1] - rA[i];
+        for (std::size_t k = 0; k + 1 < b.size(); ++k) {
+            if (!RestsOnRightOf(b, k, along)) continue;
+            if (search.TryStretch(rA[i] - b[k], along, translation)) return true;
+        }
+    }
+    // A vertex of rA along an edge of B, rA's material on the edge's outer side (its right).
+    for (std::size_t k = 0; k + 1 < b.size(); ++k) {
+        const NfpPoint along = b[k + 1] - b[k];
+        const NfpPoint reversed{-along.x, -along.y};
+        for (std::size_t i = 0; i + 1 < rA.size(); ++i) {
+            if (!RestsOnRightOf(rA, i, along)) continue;
+            if (search.TryStretch(rA[i] - b[k], reversed, translation)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace libnfporb
