@@ -52,12 +52,13 @@ bool RestsOnRightOf(const NfpRing& ring, std::size_t k, const NfpPoint& directio
 }
 
 // Parameters s in (lo, hi) where the point p + s * d crosses an edge of the ring (the ring taken
-// as closed whether or not its last point repeats the first).
+// as closed whether or not its last point repeats the first). With step 2 the points are a list
+// of separate edges, two end points each.
 void CrossingParameters(const NfpRing& ring, const NfpPoint& p, const NfpPoint& d, double lo, double hi,
-                        std::vector<double>& out) {
+                        std::vector<double>& out, std::size_t step = 1) {
     const NfpPoint from{p.x + lo * d.x, p.y + lo * d.y}, to{p.x + hi * d.x, p.y + hi * d.y};
     const double dLength = std::hypot(d.x, d.y);
-    for (std::size_t i = 0; i < ring.size(); ++i) {
+    for (std::size_t i = 0; i < ring.size(); i += step) {
         const NfpPoint& a = ring[i];
         const NfpPoint& a2 = ring[i + 1 < ring.size() ? i + 1 : 0];
         if (SegmentBoxesApart(from, to, a, a2)) continue;
@@ -119,10 +120,30 @@ private:
     // One translation between each two neighbouring changes of contact within [lo, hi].
     bool TryPieces(const NfpPoint& t0, const NfpPoint& d, double lo, double hi, NfpPoint& translation) {
         TranslateRing(b_, t0, moved_);
+        // Only the edges and vertices of rA within the box that B sweeps over can change contact.
+        const double m = 1e-3;
+        const double shiftLowX = std::min(lo * d.x, hi * d.x), shiftHighX = std::max(lo * d.x, hi * d.x);
+        const double shiftLowY = std::min(lo * d.y, hi * d.y), shiftHighY = std::max(lo * d.y, hi * d.y);
+        const Box swept{boxB_.minX + t0.x + shiftLowX - m, boxB_.minY + t0.y + shiftLowY - m,
+                        boxB_.maxX + t0.x + shiftHighX + m, boxB_.maxY + t0.y + shiftHighY + m};
+        near_.clear();
+        for (std::size_t i = 0; i + 1 < rA_.size(); ++i) {
+            const NfpPoint& a = rA_[i];
+            const NfpPoint& a2 = rA_[i + 1];
+            if (std::max(a.x, a2.x) < swept.minX || std::min(a.x, a2.x) > swept.maxX ||
+                std::max(a.y, a2.y) < swept.minY || std::min(a.y, a2.y) > swept.maxY)
+                continue;
+            near_.push_back(a);
+            near_.push_back(a2);
+        }
         breaks_.assign({lo, hi});
-        for (std::size_t k = 0; k + 1 < moved_.size(); ++k) CrossingParameters(rA_, moved_[k], d, lo, hi, breaks_);
+        for (std::size_t k = 0; k + 1 < moved_.size(); ++k) CrossingParameters(near_, moved_[k], d, lo, hi, breaks_, 2);
         const NfpPoint back{-d.x, -d.y};
-        for (std::size_t i = 0; i + 1 < rA_.size(); ++i) CrossingParameters(moved_, rA_[i], back, lo, hi, breaks_);
+        for (std::size_t i = 0; i < near_.size(); i += 2) {
+            const NfpPoint& a = near_[i];
+            if (a.x < swept.minX || a.x > swept.maxX || a.y < swept.minY || a.y > swept.maxY) continue;
+            CrossingParameters(moved_, a, back, lo, hi, breaks_);
+        }
         std::sort(breaks_.begin(), breaks_.end());
         for (std::size_t i = 0; i + 1 < breaks_.size(); ++i) {
             if (!LongEnough(breaks_[i], breaks_[i + 1], d)) continue;
@@ -143,6 +164,7 @@ private:
     const std::function<bool(const NfpPoint&)>& accept_;
     Box boxA_, boxB_;
     NfpRing moved_;
+    NfpRing near_;  // the edges of rA near B's sweep, as pairs of end points
     std::vector<double> cuts_, breaks_;
 };
 

@@ -70,8 +70,23 @@ bool RingCoveredBy(const NfpRing& t, const NfpRing& r) {
 }
 
 bool SomeVertexInside(const NfpRing& ring, const NfpRing& other) {
-    for (const NfpPoint& p : ring)
+    if (other.empty()) return false;
+    // A point beyond the other's box has no crossing on one side, or every edge of its height on
+    // it (an even count): the crossing test cannot hold there. The margin keeps points whose edge
+    // crossing is rounded past the box.
+    constexpr double kMargin = 1e-6;
+    double minX = other.front().x, maxX = minX, minY = other.front().y, maxY = minY;
+    for (const NfpPoint& p : other) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    minX -= kMargin, maxX += kMargin, minY -= kMargin, maxY += kMargin;
+    for (const NfpPoint& p : ring) {
+        if ((p.x < minX) | (p.x > maxX) | (p.y < minY) | (p.y > maxY)) continue;
         if (PointInRing(p, other) && !PointOnRing(p, other)) return true;
+    }
     return false;
 }
 

@@ -30,13 +30,13 @@ bool Acceptable(const NfpRing& rA, const NfpRing& R, bool inside) {
         break;
     }
     if (!sideOk) return false;
-    if (PolygonsOverlap(R, rA, inside)) return false;
-    const bool covered = RingCoveredBy(R, rA) || RingCoveredBy(rA, R);
-    if (inside) return covered;
+    if (inside) return !PolygonsOverlap(R, rA, true) && (RingCoveredBy(R, rA) || RingCoveredBy(rA, R));
     // Two short edges leaving a shared vertex a fraction of a degree apart overlap in a sliver that
     // the crossing-based overlap test does not see (its crossings meet in the shared vertex); the
-    // slide's overlap check would raise at the first step.
-    return !covered && !SomeVertexInside(R, rA) && !SomeVertexInside(rA, R);
+    // slide's overlap check would raise at the first step. The vertex tests are the cheapest of
+    // the conditions and refuse most trials, so they come first.
+    if (SomeVertexInside(R, rA) || SomeVertexInside(rA, R)) return false;
+    return !PolygonsOverlap(R, rA, false) && !RingCoveredBy(R, rA) && !RingCoveredBy(rA, R);
 }
 
 Trial Try(const NfpRing& rA, const NfpRing& R, const NfpResult& result, bool inside) {
