@@ -37,36 +37,59 @@ void Constrain(double a, double d, double& lo, double& hi) {
     }
 }
 
-// A vertex whose neighbours both lie on the right of the line through it along direction (or on
-// it), turning left: the outline's own side (the left of its edges) at the vertex is a wedge of at
-// most half a turn on the line's right, so the vertex can rest on such a line from its right.
-bool RestsOnRightOf(const NfpRing& ring, std::size_t k, const NfpPoint& direction) {
+// Vertices at which the outline turns left (or goes straight, within the tolerance): the
+// outline's own side (the left of its edges) is there a wedge of at most half a turn.
+void LeftTurns(const NfpRing& ring, std::vector<char>& out) {
     const std::size_t n = ring.size() - 1;
-    const NfpPoint& p = ring[k];
-    const NfpPoint& prev = ring[k == 0 ? n - 1 : k - 1];
-    const NfpPoint& next = ring[k + 1];
-    const double length = std::hypot(direction.x, direction.y);
-    const double limit = kernel::kTol * length;
-    if (Cross(direction, prev - p) > limit || Cross(direction, next - p) > limit) return false;
-    return Cross(p - prev, next - p) >= -kernel::kTol * std::hypot(p.x - prev.x, p.y - prev.y);
+    out.assign(n, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const NfpPoint& p = ring[k];
+        const NfpPoint& prev = ring[k == 0 ? n - 1 : k - 1];
+        out[k] = Cross(p - prev, ring[k + 1] - p) >= -kernel::kTol * std::hypot(p.x - prev.x, p.y - prev.y);
+    }
 }
 
-// Parameters s in (lo, hi) where the point p + s * d crosses an edge of the ring (the ring taken
-// as closed whether or not its last point repeats the first). With step 2 the points are a list
-// of separate edges, two end points each.
-void CrossingParameters(const NfpRing& ring, const NfpPoint& p, const NfpPoint& d, double lo, double hi,
-                        std::vector<double>& out, std::size_t step = 1) {
-    const NfpPoint from{p.x + lo * d.x, p.y + lo * d.y}, to{p.x + hi * d.x, p.y + hi * d.y};
-    const double dLength = std::hypot(d.x, d.y);
-    for (std::size_t i = 0; i < ring.size(); i += step) {
+// A vertex turning left whose neighbours both lie on the right of the line through it along
+// direction (or within limit, the tolerance times the direction's length, of it): its own side
+// lies on the line's right, so it can rest on such a line from its right.
+bool RestsOnRightOf(const NfpRing& ring, const std::vector<char>& leftTurns, std::size_t k,
+                    const NfpPoint& direction, double limit) {
+    if (!leftTurns[k]) return false;
+    const NfpPoint& p = ring[k];
+    const NfpPoint& prev = ring[k == 0 ? leftTurns.size() - 1 : k - 1];
+    return Cross(direction, prev - p) <= limit && Cross(direction, ring[k + 1] - p) <= limit;
+}
+
+// An edge from a along w, with its box.
+struct Edge {
+    NfpPoint a, w;
+    double minX, minY, maxX, maxY;
+};
+
+// The edges of the ring, taken as closed whether or not its last point repeats the first.
+void AppendEdges(const NfpRing& ring, std::vector<Edge>& out) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
         const NfpPoint& a = ring[i];
-        const NfpPoint& a2 = ring[i + 1 < ring.size() ? i + 1 : 0];
-        if (SegmentBoxesApart(from, to, a, a2)) continue;
-        const NfpPoint w = a2 - a;
-        const double den = Cross(d, w);
-        if (std::fabs(den) <= 1e-12 * dLength * std::hypot(w.x, w.y)) continue;  // parallel
-        const NfpPoint ap = a - p;
-        const double s = Cross(ap, w) / den, u = Cross(ap, d) / den;
+        const NfpPoint& b = ring[i + 1 < ring.size() ? i + 1 : 0];
+        if (a.x == b.x && a.y == b.y) continue;
+        out.push_back({a, b - a, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    }
+}
+
+// Parameters s in (lo, hi) where the point p + s * d crosses one of the edges.
+void CrossingParameters(const std::vector<Edge>& edges, const NfpPoint& p, const NfpPoint& d, double lo, double hi,
+                        std::vector<double>& out) {
+    constexpr double kMargin = 1e-3;
+    const double x1 = p.x + lo * d.x, x2 = p.x + hi * d.x, y1 = p.y + lo * d.y, y2 = p.y + hi * d.y;
+    const double minX = std::min(x1, x2) - kMargin, maxX = std::max(x1, x2) + kMargin;
+    const double minY = std::min(y1, y2) - kMargin, maxY = std::max(y1, y2) + kMargin;
+    const double dSquared = d.x * d.x + d.y * d.y;
+    for (const Edge& e : edges) {
+        if ((e.maxX < minX) | (e.minX > maxX) | (e.maxY < minY) | (e.minY > maxY)) continue;
+        const double den = Cross(d, e.w);
+        if (den * den <= 1e-24 * dSquared * (e.w.x * e.w.x + e.w.y * e.w.y)) continue;  // parallel
+        const NfpPoint ap = e.a - p;
+        const double s = Cross(ap, e.w) / den, u = Cross(ap, d) / den;
         if (u >= -1e-9 && u <= 1.0 + 1e-9 && s > lo && s < hi) out.push_back(s);
     }
 }
@@ -75,8 +98,11 @@ class ContactSearch {
 public:
     ContactSearch(const NfpRing& rA, const NfpRing& b, const NfpRing* enclosing, bool inside,
                   const std::function<bool(const NfpPoint&)>& accept)
-        : rA_(rA), b_(b), enclosing_(enclosing), inside_(inside), accept_(accept), boxA_(BoxOf(rA)),
-          boxB_(BoxOf(b)) {}
+        : b_(b), enclosing_(enclosing), inside_(inside), accept_(accept), boxA_(BoxOf(rA)), boxB_(BoxOf(b)) {
+        AppendEdges(rA, edgesA_);
+        AppendEdges(b, edgesB_);
+        if (enclosing != nullptr) AppendEdges(*enclosing, edgesEnclosing_);
+    }
 
     // B's translation t0 + s * d for s in [0, 1].
     bool TryStretch(const NfpPoint& t0, const NfpPoint& d, NfpPoint& translation) {
@@ -99,14 +125,14 @@ public:
         // Only the pieces of the stretch whose reference point lies strictly inside the outer orbit.
         const NfpPoint ref0 = b_.front() + t0;
         cuts_.assign({lo, hi});
-        CrossingParameters(*enclosing_, ref0, d, lo, hi, cuts_);
+        CrossingParameters(edgesEnclosing_, ref0, d, lo, hi, cuts_);
         std::sort(cuts_.begin(), cuts_.end());
         const std::vector<double> cuts = cuts_;
         for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
             if (!LongEnough(cuts[i], cuts[i + 1], d)) continue;
             const double mid = 0.5 * (cuts[i] + cuts[i + 1]);
             const NfpPoint ref{ref0.x + mid * d.x, ref0.y + mid * d.y};
-            if (PointOnRing(ref, *enclosing_) || !PointInRing(ref, *enclosing_)) continue;
+            if (!PointInRing(ref, *enclosing_) || PointOnRing(ref, *enclosing_)) continue;
             if (TryPieces(t0, d, cuts[i], cuts[i + 1], translation)) return true;
         }
         return false;
@@ -119,30 +145,24 @@ private:
 
     // One translation between each two neighbouring changes of contact within [lo, hi].
     bool TryPieces(const NfpPoint& t0, const NfpPoint& d, double lo, double hi, NfpPoint& translation) {
-        TranslateRing(b_, t0, moved_);
         // Only the edges and vertices of rA within the box that B sweeps over can change contact.
         const double m = 1e-3;
         const double shiftLowX = std::min(lo * d.x, hi * d.x), shiftHighX = std::max(lo * d.x, hi * d.x);
         const double shiftLowY = std::min(lo * d.y, hi * d.y), shiftHighY = std::max(lo * d.y, hi * d.y);
         const Box swept{boxB_.minX + t0.x + shiftLowX - m, boxB_.minY + t0.y + shiftLowY - m,
                         boxB_.maxX + t0.x + shiftHighX + m, boxB_.maxY + t0.y + shiftHighY + m};
-        near_.clear();
-        for (std::size_t i = 0; i + 1 < rA_.size(); ++i) {
-            const NfpPoint& a = rA_[i];
-            const NfpPoint& a2 = rA_[i + 1];
-            if (std::max(a.x, a2.x) < swept.minX || std::min(a.x, a2.x) > swept.maxX ||
-                std::max(a.y, a2.y) < swept.minY || std::min(a.y, a2.y) > swept.maxY)
-                continue;
-            near_.push_back(a);
-            near_.push_back(a2);
-        }
+        nearA_.clear();
+        for (const Edge& e : edgesA_)
+            if (!((e.maxX < swept.minX) | (e.minX > swept.maxX) | (e.maxY < swept.minY) | (e.minY > swept.maxY)))
+                nearA_.push_back(e);
         breaks_.assign({lo, hi});
-        for (std::size_t k = 0; k + 1 < moved_.size(); ++k) CrossingParameters(near_, moved_[k], d, lo, hi, breaks_, 2);
+        for (std::size_t k = 0; k + 1 < b_.size(); ++k) CrossingParameters(nearA_, b_[k] + t0, d, lo, hi, breaks_);
+        // A vertex of rA moving back along d against B at t0, that is against B where it is.
         const NfpPoint back{-d.x, -d.y};
-        for (std::size_t i = 0; i < near_.size(); i += 2) {
-            const NfpPoint& a = near_[i];
+        for (const Edge& e : nearA_) {
+            const NfpPoint& a = e.a;
             if (a.x < swept.minX || a.x > swept.maxX || a.y < swept.minY || a.y > swept.maxY) continue;
-            CrossingParameters(moved_, a, back, lo, hi, breaks_);
+            CrossingParameters(edgesB_, a - t0, back, lo, hi, breaks_);
         }
         std::sort(breaks_.begin(), breaks_.end());
         for (std::size_t i = 0; i + 1 < breaks_.size(); ++i) {
@@ -157,14 +177,13 @@ private:
         return false;
     }
 
-    const NfpRing& rA_;
     const NfpRing& b_;
     const NfpRing* enclosing_;
     bool inside_;
     const std::function<bool(const NfpPoint&)>& accept_;
     Box boxA_, boxB_;
-    NfpRing moved_;
-    NfpRing near_;  // the edges of rA near B's sweep, as pairs of end points
+    std::vector<Edge> edgesA_, edgesB_, edgesEnclosing_;
+    std::vector<Edge> nearA_;  // the edges of rA near B's sweep
     std::vector<double> cuts_, breaks_;
 };
 
@@ -174,11 +193,15 @@ bool SearchContactStarts(const NfpRing& rA, const NfpRing& b, const NfpRing* enc
                          const std::function<bool(const NfpPoint&)>& accept, NfpPoint& translation) {
     if (rA.size() < 4 || b.size() < 4) return false;
     ContactSearch search(rA, b, enclosing, inside, accept);
+    thread_local std::vector<char> leftTurnsA, leftTurnsB;
+    LeftTurns(rA, leftTurnsA);
+    LeftTurns(b, leftTurnsB);
     // A vertex of B along an edge of rA, B on the edge's free side (its right).
     for (std::size_t i = 0; i + 1 < rA.size(); ++i) {
         const NfpPoint along = rA[i + 1] - rA[i];
+        const double limit = kernel::kTol * std::hypot(along.x, along.y);
         for (std::size_t k = 0; k + 1 < b.size(); ++k) {
-            if (!RestsOnRightOf(b, k, along)) continue;
+            if (!RestsOnRightOf(b, leftTurnsB, k, along, limit)) continue;
             if (search.TryStretch(rA[i] - b[k], along, translation)) return true;
         }
     }
@@ -186,8 +209,9 @@ bool SearchContactStarts(const NfpRing& rA, const NfpRing& b, const NfpRing* enc
     for (std::size_t k = 0; k + 1 < b.size(); ++k) {
         const NfpPoint along = b[k + 1] - b[k];
         const NfpPoint reversed{-along.x, -along.y};
+        const double limit = kernel::kTol * std::hypot(along.x, along.y);
         for (std::size_t i = 0; i + 1 < rA.size(); ++i) {
-            if (!RestsOnRightOf(rA, i, along)) continue;
+            if (!RestsOnRightOf(rA, leftTurnsA, i, along, limit)) continue;
             if (search.TryStretch(rA[i] - b[k], reversed, translation)) return true;
         }
     }
