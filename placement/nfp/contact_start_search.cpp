@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace libnfporb {
 namespace {
@@ -101,7 +102,10 @@ public:
         : b_(b), enclosing_(enclosing), inside_(inside), accept_(accept), boxA_(BoxOf(rA)), boxB_(BoxOf(b)) {
         AppendEdges(rA, edgesA_);
         AppendEdges(b, edgesB_);
-        if (enclosing != nullptr) AppendEdges(*enclosing, edgesEnclosing_);
+        if (enclosing != nullptr) {
+            AppendEdges(*enclosing, edgesEnclosing_);
+            boxEnclosing_ = BoxOf(*enclosing);
+        }
     }
 
     // B's translation t0 + s * d for s in [0, 1].
@@ -124,6 +128,11 @@ public:
 
         // Only the pieces of the stretch whose reference point lies strictly inside the outer orbit.
         const NfpPoint ref0 = b_.front() + t0;
+        Constrain(ref0.x - boxEnclosing_.minX, d.x, lo, hi);
+        Constrain(boxEnclosing_.maxX - ref0.x, -d.x, lo, hi);
+        Constrain(ref0.y - boxEnclosing_.minY, d.y, lo, hi);
+        Constrain(boxEnclosing_.maxY - ref0.y, -d.y, lo, hi);
+        if (hi - lo <= 0.0) return false;
         cuts_.assign({lo, hi});
         CrossingParameters(edgesEnclosing_, ref0, d, lo, hi, cuts_);
         std::sort(cuts_.begin(), cuts_.end());
@@ -152,11 +161,25 @@ private:
         const Box swept{boxB_.minX + t0.x + shiftLowX - m, boxB_.minY + t0.y + shiftLowY - m,
                         boxB_.maxX + t0.x + shiftHighX + m, boxB_.maxY + t0.y + shiftHighY + m};
         nearA_.clear();
-        for (const Edge& e : edgesA_)
-            if (!((e.maxX < swept.minX) | (e.minX > swept.maxX) | (e.maxY < swept.minY) | (e.minY > swept.maxY)))
-                nearA_.push_back(e);
+        Box nearBox{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                    -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+        for (const Edge& e : edgesA_) {
+            if ((e.maxX < swept.minX) | (e.minX > swept.maxX) | (e.maxY < swept.minY) | (e.minY > swept.maxY)) continue;
+            nearA_.push_back(e);
+            nearBox = {std::min(nearBox.minX, e.minX), std::min(nearBox.minY, e.minY), std::max(nearBox.maxX, e.maxX),
+                       std::max(nearBox.maxY, e.maxY)};
+        }
         breaks_.assign({lo, hi});
-        for (std::size_t k = 0; k + 1 < b_.size(); ++k) CrossingParameters(nearA_, b_[k] + t0, d, lo, hi, breaks_);
+        const double lowX = std::min(lo * d.x, hi * d.x) - m, highX = std::max(lo * d.x, hi * d.x) + m;
+        const double lowY = std::min(lo * d.y, hi * d.y) - m, highY = std::max(lo * d.y, hi * d.y) + m;
+        for (std::size_t k = 0; k + 1 < b_.size(); ++k) {
+            const NfpPoint p = b_[k] + t0;
+            // A vertex whose sweep stays clear of the near edges' box crosses none of them.
+            if ((p.x + highX < nearBox.minX) | (p.x + lowX > nearBox.maxX) | (p.y + highY < nearBox.minY) |
+                (p.y + lowY > nearBox.maxY))
+                continue;
+            CrossingParameters(nearA_, p, d, lo, hi, breaks_);
+        }
         // A vertex of rA moving back along d against B at t0, that is against B where it is.
         const NfpPoint back{-d.x, -d.y};
         for (const Edge& e : nearA_) {
@@ -181,7 +204,7 @@ private:
     const NfpRing* enclosing_;
     bool inside_;
     const std::function<bool(const NfpPoint&)>& accept_;
-    Box boxA_, boxB_;
+    Box boxA_, boxB_, boxEnclosing_{};
     std::vector<Edge> edgesA_, edgesB_, edgesEnclosing_;
     std::vector<Edge> nearA_;  // the edges of rA near B's sweep
     std::vector<double> cuts_, breaks_;

@@ -70,7 +70,12 @@ bool RingCoveredBy(const NfpRing& t, const NfpRing& r) {
 }
 
 bool SomeVertexInside(const NfpRing& ring, const NfpRing& other) {
-    if (other.empty()) return false;
+    std::size_t from = 0;
+    return SomeVertexInside(ring, other, from);
+}
+
+bool SomeVertexInside(const NfpRing& ring, const NfpRing& other, std::size_t& from) {
+    if (other.empty() || ring.empty()) return false;
     // A point beyond the other's box has no crossing on one side, or every edge of its height on
     // it (an even count): the crossing test cannot hold there. The margin keeps points whose edge
     // crossing is rounded past the box.
@@ -83,9 +88,15 @@ bool SomeVertexInside(const NfpRing& ring, const NfpRing& other) {
         maxY = std::max(maxY, p.y);
     }
     minX -= kMargin, maxX += kMargin, minY -= kMargin, maxY += kMargin;
-    for (const NfpPoint& p : ring) {
+    const std::size_t n = ring.size();
+    if (from >= n) from = 0;
+    for (std::size_t step = 0, k = from; step < n; ++step, k = k + 1 == n ? 0 : k + 1) {
+        const NfpPoint& p = ring[k];
         if ((p.x < minX) | (p.x > maxX) | (p.y < minY) | (p.y > maxY)) continue;
-        if (PointInRing(p, other) && !PointOnRing(p, other)) return true;
+        if (PointInRing(p, other) && !PointOnRing(p, other)) {
+            from = k;
+            return true;
+        }
     }
     return false;
 }

@@ -18,6 +18,9 @@ bool PointInsideRingByAngle(const NfpRing& ring, const NfpPoint& p);
 bool RingCoveredBy(const NfpRing& t, const NfpRing& r);
 // Some vertex of ring lies inside other (crossing test) and off its outline (kernel tolerance).
 bool SomeVertexInside(const NfpRing& ring, const NfpRing& other);
+// The same, looking at the vertices from index from on (wrapping round); a vertex found inside is
+// left in from, so that a run of similar placements tries it first.
+bool SomeVertexInside(const NfpRing& ring, const NfpRing& other, std::size_t& from);
 // Overlap of two rings; strict replaces the first test by "some vertex of r1 lies outside r2".
 bool PolygonsOverlap(const NfpRing& r1, const NfpRing& r2, bool strict);
 // A copy of the polygon moved by v, marks cleared.

@@ -105,10 +105,14 @@ SearchStartResult FindStartTranslation(NfpRing& rA, const NfpPolygon& B, const N
 
     // No start with a vertex on a vertex: a vertex of either outline sliding along an edge of the
     // other (parts turned so that no corner of B fits a corner of the pocket or hole).
+    std::size_t fromA = 0, fromB = 0;
     const std::function<bool(const NfpPoint&)> accept = [&](const NfpPoint& t) {
         TranslateRing(B.outer, t, R);
-        if (PointOnNfp(R.front(), result)) return false;
-        return inside ? Acceptable(rA, R, true) && !HoleCornerInside(rA, R) : Acceptable(rA, R, false);
+        // Most positions along a contact overlap; a vertex inside the other outline shows it
+        // cheaply, most often the vertex that showed it at the position before.
+        if (inside ? SomeVertexInside(rA, R, fromA) : SomeVertexInside(R, rA, fromB) || SomeVertexInside(rA, R, fromA))
+            return false;
+        return !PointOnNfp(R.front(), result) && Acceptable(rA, R, inside);
     };
     const NfpRing* enclosing = inside || result.empty() || result.front().size() < 3 ? nullptr : &result.front();
     if (!inside && enclosing == nullptr) return SearchStartResult::NotFound;
