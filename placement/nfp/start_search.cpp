@@ -46,6 +46,18 @@ Trial Try(const NfpRing& rA, const NfpRing& R, const NfpResult& result, bool ins
     return Trial::Rejected;
 }
 
+// Every vertex turns left (or goes straight): the ring bounds a convex region on its left.
+bool TurnsLeftOnly(const NfpRing& ring) {
+    const std::size_t n = ring.size() - 1;
+    for (std::size_t k = 0; k < n; ++k) {
+        const NfpPoint& prev = ring[k == 0 ? n - 1 : k - 1];
+        const NfpPoint& p = ring[k];
+        const NfpPoint& next = ring[k + 1];
+        if ((p.x - prev.x) * (next.y - p.y) - (p.y - prev.y) * (next.x - p.x) < 0.0) return false;
+    }
+    return true;
+}
+
 // No vertex of the hole pokes into B: the acceptance tests look at B's vertices only, which leaves
 // a reflex corner of the hole inside B unnoticed.
 bool HoleCornerInside(const NfpRing& hole, const NfpRing& R) {
@@ -116,6 +128,9 @@ SearchStartResult FindStartTranslation(NfpRing& rA, const NfpPolygon& B, const N
     };
     const NfpRing* enclosing = inside || result.empty() || result.front().size() < 3 ? nullptr : &result.front();
     if (!inside && enclosing == nullptr) return SearchStartResult::NotFound;
+    // Two convex outlines that do not overlap are parted by a line: B can move off to any distance
+    // from every such position, so the outer orbit has passed them all.
+    if (!inside && TurnsLeftOnly(rA) && TurnsLeftOnly(B.outer)) return SearchStartResult::NotFound;
     if (SearchContactStarts(rA, B.outer, enclosing, inside, accept, translation)) return SearchStartResult::Found;
     return SearchStartResult::NotFound;
 }
