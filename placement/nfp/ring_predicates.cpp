@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace libnfporb {
 
@@ -126,7 +127,13 @@ NfpPolygon TranslatePolygon(const NfpPolygon& polygon, const NfpPoint& v) {
     return moved;
 }
 
-bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpPoint& q, std::vector<NfpPoint>& out) {
+namespace {
+
+// The body of SegmentRingIntersections over the edges with the given indices (ascending; edge k
+// ends at ring[k], edge 0 is the closing edge).
+template <typename Indices>
+bool IntersectionsWithEdges(const NfpRing& ring, const NfpPoint& p, const NfpPoint& q, std::vector<NfpPoint>& out,
+                            const Indices& indices) {
     thread_local std::vector<NfpPoint> found;
     found.clear();
     auto add = [](const NfpPoint& x) {
@@ -135,11 +142,10 @@ bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpP
         found.push_back({x.x, x.y});
     };
     // Edges whose boxes lie apart from the segment's cannot meet it (see SegmentBoxesApart).
-    constexpr double kMargin = 1e-3;
-    const double lowX = std::min(p.x, q.x) - kMargin, highX = std::max(p.x, q.x) + kMargin;
-    const double lowY = std::min(p.y, q.y) - kMargin, highY = std::max(p.y, q.y) + kMargin;
+    const double lowX = std::min(p.x, q.x) - kSegmentBoxMargin, highX = std::max(p.x, q.x) + kSegmentBoxMargin;
+    const double lowY = std::min(p.y, q.y) - kSegmentBoxMargin, highY = std::max(p.y, q.y) + kSegmentBoxMargin;
     const std::size_t n = ring.size();
-    for (std::size_t k = 0; k < n; ++k) {
+    for (const std::size_t k : indices) {
         const NfpPoint& a = ring[k == 0 ? n - 1 : k - 1];
         const NfpPoint& b = ring[k];
         // One branch for the four comparisons: the outcome varies from edge to edge.
@@ -170,6 +176,32 @@ bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpP
     if (found.empty()) return !out.empty();
     out.assign(found.begin(), found.end());
     return true;
+}
+
+}  // namespace
+
+bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpPoint& q, std::vector<NfpPoint>& out) {
+    return IntersectionsWithEdges(ring, p, q, out, std::views::iota(std::size_t{0}, ring.size()));
+}
+
+void EdgesNearBox(const NfpRing& ring, double minX, double minY, double maxX, double maxY,
+                  std::vector<unsigned>& out) {
+    out.clear();
+    const std::size_t n = ring.size();
+    minX -= kSegmentBoxMargin, minY -= kSegmentBoxMargin, maxX += kSegmentBoxMargin, maxY += kSegmentBoxMargin;
+    for (std::size_t k = 0; k < n; ++k) {
+        const NfpPoint& a = ring[k == 0 ? n - 1 : k - 1];
+        const NfpPoint& b = ring[k];
+        if ((std::max(a.x, b.x) < minX) | (std::min(a.x, b.x) > maxX) | (std::max(a.y, b.y) < minY) |
+            (std::min(a.y, b.y) > maxY))
+            continue;
+        out.push_back(static_cast<unsigned>(k));
+    }
+}
+
+bool SegmentRingIntersections(const NfpRing& ring, const std::vector<unsigned>& edges, const NfpPoint& p,
+                              const NfpPoint& q, std::vector<NfpPoint>& out) {
+    return IntersectionsWithEdges(ring, p, q, out, edges);
 }
 
 }  // namespace libnfporb

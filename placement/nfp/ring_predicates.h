@@ -28,6 +28,16 @@ NfpPolygon TranslatePolygon(const NfpPolygon& polygon, const NfpPoint& v);
 // Moves a ring into out (resized to fit), marks cleared.
 void TranslateRing(const NfpRing& ring, const NfpPoint& v, NfpRing& out);
 // Points where the segment (p, q) meets the ring's edges; out is replaced only when some were found.
+// The margin by which segments' boxes are widened before edges are tested against them.
+inline constexpr double kSegmentBoxMargin = 1e-3;
 bool SegmentRingIntersections(const NfpRing& ring, const NfpPoint& p, const NfpPoint& q, std::vector<NfpPoint>& out);
+// The edges of the ring (edge k ending at ring[k], the closing edge at 0) that come within the
+// margin of the box, ascending: the only edges any segment inside the box can meet.
+void EdgesNearBox(const NfpRing& ring, double minX, double minY, double maxX, double maxY,
+                  std::vector<unsigned>& out);
+// SegmentRingIntersections looking only at the listed edges (from EdgesNearBox for a box holding
+// the segment): the same points in the same order.
+bool SegmentRingIntersections(const NfpRing& ring, const std::vector<unsigned>& edges, const NfpPoint& p,
+                              const NfpPoint& q, std::vector<NfpPoint>& out);
 
 }  // namespace libnfporb

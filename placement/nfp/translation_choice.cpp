@@ -79,13 +79,33 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
     // The closing repeat of a ring would only find again what its first point found.
     const std::size_t nA = rA.size() > 1 && rA.back() == rA.front() ? rA.size() - 1 : rA.size();
     const std::size_t nB = rB.size() > 1 && rB.back() == rB.front() ? rB.size() - 1 : rB.size();
-    const Bounds boxB(rB);
-    for (std::size_t i = 0; i < nA; ++i) {
+    // The moves of the points that come near the other ring, and the edges of that ring near any of
+    // those moves: the only edges a move can meet (listed once for all of them).
+    thread_local std::vector<unsigned> movers, edges;
+    auto nearMoves = [](const NfpRing& from, std::size_t n, const NfpRing& to, const NfpPoint& move) {
+        const Bounds box(to);
+        movers.clear();
+        double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX;
+        for (std::size_t i = 0; i < n; ++i) {
+            const NfpPoint& p = from[i];
+            const NfpPoint end = p + move;
+            if (!box.Near(p, end)) continue;
+            movers.push_back(static_cast<unsigned>(i));
+            minX = std::min({minX, p.x, end.x});
+            maxX = std::max({maxX, p.x, end.x});
+            minY = std::min({minY, p.y, end.y});
+            maxY = std::max({maxY, p.y, end.y});
+        }
+        if (!movers.empty()) EdgesNearBox(to, minX, minY, maxX, maxY, edges);
+    };
+
+    const NfpPoint back{-v.vector.x, -v.vector.y};
+    nearMoves(rA, nA, rB, back);
+    for (const unsigned i : movers) {
         const NfpPoint& p = rA[i];
         const NfpPoint end = p - v.vector;
-        if (!boxB.Near(p, end)) continue;
         hits.clear();
-        SegmentRingIntersections(rB, p, end, hits);
+        SegmentRingIntersections(rB, edges, p, end, hits);
         if (hits.empty() || (hits.size() < 2 && HasEqualPoint(rB, p))) continue;
         for (const NfpPoint& q : hits) {
             const LongDouble t = VectorLength(p - q);
@@ -96,13 +116,12 @@ TranslationVector ShortenTranslationVector(const NfpRing& rA, const NfpRing& rB,
             }
         }
     }
-    const Bounds boxA(rA);
-    for (std::size_t k = 0; k < nB; ++k) {
+    nearMoves(rB, nB, rA, v.vector);
+    for (const unsigned k : movers) {
         const NfpPoint& r = rB[k];
         const NfpPoint end = r + v.vector;
-        if (!boxA.Near(r, end)) continue;
         hits.clear();
-        SegmentRingIntersections(rA, r, end, hits);
+        SegmentRingIntersections(rA, edges, r, end, hits);
         if (hits.empty() || (hits.size() < 2 && HasEqualPoint(rA, r))) continue;
         for (const NfpPoint& s : hits) {
             const LongDouble t = VectorLength(r - s);
