@@ -1,6 +1,7 @@
 #include "placement/nfp/start_search.h"
 
 #include "placement/nfp/contact_start_search.h"
+#include "placement/nfp/result_point_index.h"
 #include "placement/nfp/ring_predicates.h"
 
 namespace libnfporb {
@@ -39,10 +40,10 @@ bool Acceptable(const NfpRing& rA, const NfpRing& R, bool inside) {
     return !PolygonsOverlap(R, rA, false) && !RingCoveredBy(R, rA) && !RingCoveredBy(rA, R);
 }
 
-Trial Try(const NfpRing& rA, const NfpRing& R, const NfpResult& result, bool inside) {
+Trial Try(const NfpRing& rA, const NfpRing& R, const ResultPointIndex& onResult, bool inside) {
     // Outside A an exact fit of every vertex is B lying on A itself, unless B does not overlap A.
     if (FitsExactly(rA, R) && (inside || !PolygonsOverlap(R, rA, false))) return Trial::Fit;
-    if (Acceptable(rA, R, inside) && !PointOnNfp(R.front(), result)) return Trial::Found;
+    if (Acceptable(rA, R, inside) && !onResult.OnResult(R.front())) return Trial::Found;
     return Trial::Rejected;
 }
 
@@ -97,6 +98,7 @@ bool EdgeStart(const NfpRing& hole, const NfpRing& b, const NfpResult& result, N
 SearchStartResult FindStartTranslation(NfpRing& rA, const NfpPolygon& B, const NfpResult& result, bool inside,
                                        NfpPoint& translation) {
     thread_local NfpRing R;
+    const ResultPointIndex onResult(result);
     for (std::size_t i = 0; i + 1 < rA.size(); ++i) {
         if (rA[i].marked) continue;
         rA[i].marked = true;
@@ -106,7 +108,7 @@ SearchStartResult FindStartTranslation(NfpRing& rA, const NfpPolygon& B, const N
             for (int attempt = 0; attempt < 2; ++attempt) {
                 if (attempt == 1) t = t + along;
                 TranslateRing(B.outer, t, R);
-                const Trial trial = Try(rA, R, result, inside);
+                const Trial trial = Try(rA, R, onResult, inside);
                 if (trial == Trial::Rejected) continue;
                 translation = t;
                 return trial == Trial::Fit ? SearchStartResult::Fit : SearchStartResult::Found;
@@ -124,7 +126,7 @@ SearchStartResult FindStartTranslation(NfpRing& rA, const NfpPolygon& B, const N
         // cheaply, most often the vertex that showed it at the position before.
         if (inside ? SomeVertexInside(rA, R, fromA) : SomeVertexInside(R, rA, fromB) || SomeVertexInside(rA, R, fromA))
             return false;
-        return !PointOnNfp(R.front(), result) && Acceptable(rA, R, inside);
+        return !onResult.OnResult(R.front()) && Acceptable(rA, R, inside);
     };
     const NfpRing* enclosing = inside || result.empty() || result.front().size() < 3 ? nullptr : &result.front();
     if (!inside && enclosing == nullptr) return SearchStartResult::NotFound;
