@@ -43,7 +43,8 @@ bool Acceptable(const NfpRing& rA, const NfpRing& R, bool inside) {
 Trial Try(const NfpRing& rA, const NfpRing& R, const ResultPointIndex& onResult, bool inside) {
     // Outside A an exact fit of every vertex is B lying on A itself, unless B does not overlap A.
     if (FitsExactly(rA, R) && (inside || !PolygonsOverlap(R, rA, false))) return Trial::Fit;
-    if (Acceptable(rA, R, inside) && !onResult.OnResult(R.front())) return Trial::Found;
+    // A start on the result was reached by an orbit already; that test is the cheaper one.
+    if (!onResult.OnResult(R.front()) && Acceptable(rA, R, inside)) return Trial::Found;
     return Trial::Rejected;
 }
 
