@@ -136,13 +136,12 @@ public:
         cuts_.assign({lo, hi});
         CrossingParameters(edgesEnclosing_, ref0, d, lo, hi, cuts_);
         std::sort(cuts_.begin(), cuts_.end());
-        const std::vector<double> cuts = cuts_;
-        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            if (!LongEnough(cuts[i], cuts[i + 1], d)) continue;
-            const double mid = 0.5 * (cuts[i] + cuts[i + 1]);
+        for (std::size_t i = 0; i + 1 < cuts_.size(); ++i) {
+            if (!LongEnough(cuts_[i], cuts_[i + 1], d)) continue;
+            const double mid = 0.5 * (cuts_[i] + cuts_[i + 1]);
             const NfpPoint ref{ref0.x + mid * d.x, ref0.y + mid * d.y};
             if (!PointInRing(ref, *enclosing_) || PointOnRing(ref, *enclosing_)) continue;
-            if (TryPieces(t0, d, cuts[i], cuts[i + 1], translation)) return true;
+            if (TryPieces(t0, d, cuts_[i], cuts_[i + 1], translation)) return true;
         }
         return false;
     }
