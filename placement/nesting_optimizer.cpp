@@ -82,9 +82,17 @@ void NestingOptimizer::ForgetWithoutPlace(const SheetPtr& sheet) {
 
 void NestingOptimizer::Run(PlacementMode mode) {
     const bool boxLayout = mode == PlacementMode::BoxLayout;
-    // The plain path tries every part, so that the tests can compare the two.
+    // The plain path tries every part, so that the tests can compare the two. The shapes are
+    // forgotten however the run ends, a failing host call included.
     running = !builder.plainPath;
     withoutPlace.clear();
+    struct EndOfRun {
+        NestingOptimizer& optimizer;
+        ~EndOfRun() {
+            optimizer.running = false;
+            optimizer.withoutPlace.clear();
+        }
+    } endOfRun{*this};
     for (const SheetPtr& sheet : sheets) {
         if (!sheet || sheet->closed) continue;
         ReportProgress(0.0);
@@ -108,8 +116,6 @@ void NestingOptimizer::Run(PlacementMode mode) {
         for (const FigurePtr& f : placedHere)
             if (auto it = std::find(figures.begin(), figures.end(), f); it != figures.end()) figures.erase(it);
     }
-    running = false;
-    withoutPlace.clear();
 }
 
 void NestingOptimizer::PlaceWithTurnTrial(const FigurePtr& figure, const SheetPtr& sheet, PlacementMode mode,
