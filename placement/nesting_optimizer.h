@@ -60,7 +60,7 @@ private:
         SheetPtr sheet;
         NPolygonPtr offsetOutline;
         NPolygonPtr outerOutline;
-        std::int32_t convex = 0;
+        std::uint8_t convex = 0;
     };
     bool KnownWithoutPlace(const Figure& figure, const SheetPtr& sheet) const;
     void RememberWithoutPlace(const Figure& figure, const SheetPtr& sheet);
