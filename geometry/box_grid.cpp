@@ -9,7 +9,7 @@ BoxGrid::BoxGrid(const std::vector<NRect>& boxes, double margin) {
     std::vector<NRect> widened;
     widened.reserve(boxes.size());
     for (const NRect& b : boxes) {
-        widened.push_back({b.minX - margin, b.minY - margin, b.maxX + margin, b.maxY + margin});
+        widened.push_back(Widened(b, margin));
         if (widened.back().minX <= widened.back().maxX && widened.back().minY <= widened.back().maxY) {
             extent_.Add({widened.back().minX, widened.back().minY});
             extent_.Add({widened.back().maxX, widened.back().maxY});

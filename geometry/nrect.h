@@ -42,4 +42,9 @@ struct NRect {
     bool Intersects(const NRect& other) const;
 };
 
+// The box grown by the margin on every side.
+inline NRect Widened(const NRect& r, double margin) {
+    return {r.minX - margin, r.minY - margin, r.maxX + margin, r.maxY + margin};
+}
+
 }  // namespace nesting

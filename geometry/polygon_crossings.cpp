@@ -31,10 +31,6 @@ NRect EdgeBox(const NPoint& a, const NPoint& b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-NRect Widened(const NRect& r, double margin) {
-    return {r.minX - margin, r.minY - margin, r.maxX + margin, r.maxY + margin};
-}
-
 bool Overlap(const NRect& a, const NRect& b) {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
 }
