@@ -1,6 +1,7 @@
 // The application family: the application, its edit state, library list and property definitions.
 #include "host/access/host_application.h"
 #include "host/access/host_library_manager.h"
+#include "host/access/host_progress.h"
 #include "host/access/host_properties.h"
 #include "standin/automation_internal.h"
 
@@ -58,6 +59,14 @@ public:
         return S_OK;
     }
 
+    HRESULT GetProgressBar(IHostProgressBar** out) override {
+        STANDIN_CHECK("IHostApplication::GetProgressBar");
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (Host().hasProgressBar) return GiveOut(ProgressBarInterface(), out);
+        return S_OK;
+    }
+
     HRESULT GetProperty(const VARIANT&, const VARIANT& key, IHostPropertyDefinition** out) override {
         STANDIN_CHECK("IHostPropertyDefinitions::GetProperty");
         if (!out) return E_POINTER;
@@ -77,6 +86,30 @@ public:
         for (const PropertyDefinition& definition : Host().propertyDefinitions()) id = std::max(id, definition.id);
         Host().propertyDefinitions().push_back({id + 1.0, u"", 1});
         return GiveOut(PropertyDefinitionInterface(id + 1.0), out);
+    }
+};
+
+// Records every call; the host then processes its messages (onProgress).
+class ProgressBarCom final : public ComObject<IHostProgressBar> {
+public:
+    HRESULT Start(LONG, LONG, BSTR caption, LONG flags) override {
+        STANDIN_CHECK("IHostProgressBar::Start");
+        return Record({ProgressCall::Kind::Start, 0, BStr(caption).Str(), flags});
+    }
+    HRESULT SetProgress(LONG value, BSTR caption, LONG flags) override {
+        STANDIN_CHECK("IHostProgressBar::SetProgress");
+        return Record({ProgressCall::Kind::Set, value, BStr(caption).Str(), flags});
+    }
+    HRESULT Stop(BSTR caption, LONG flags) override {
+        STANDIN_CHECK("IHostProgressBar::Stop");
+        return Record({ProgressCall::Kind::Stop, 0, BStr(caption).Str(), flags});
+    }
+
+private:
+    static HRESULT Record(ProgressCall call) {
+        Host().progressCalls().push_back(std::move(call));
+        if (const auto pump = Host().onProgress) pump();
+        return S_OK;
     }
 };
 
@@ -229,6 +262,12 @@ ComPtr<IHostApplication> Application() {
 ComPtr<IUnknown> LibraryManagerInterface() {
     ComPtr<IUnknown> result;
     result.Attach(static_cast<IHostLibraryManager*>(MakeCom<LibraryManagerCom>()));
+    return result;
+}
+
+ComPtr<IUnknown> ProgressBarInterface() {
+    ComPtr<IUnknown> result;
+    result.Attach(static_cast<IHostProgressBar*>(MakeCom<ProgressBarCom>()));
     return result;
 }
 

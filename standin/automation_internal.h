@@ -121,6 +121,7 @@ ComPtr<IUnknown> ViewsManagerInterface(std::uint32_t documentId);
 ComPtr<IUnknown> DocumentsInterface();
 ComPtr<IUnknown> LibraryManagerInterface();
 ComPtr<IUnknown> EditStateInterface();
+ComPtr<IUnknown> ProgressBarInterface();
 ComPtr<IUnknown> PropertyDefinitionInterface(double id);
 // The definition id behind a definition wrapper; empty for another object.
 std::optional<double> PropertyDefinitionId(IUnknown* definition);

@@ -30,6 +30,9 @@ void HostState::Reset() {
     updatesEnabled_ = true;
     messageBoxes_.clear();
     messageBoxAnswers_.clear();
+    progressCalls_.clear();
+    hasProgressBar = true;
+    onProgress = nullptr;
     folders_.clear();
     propertyDefinitions_ = {{kMaterialPropertyId, u"Материал", 1}};
     libraries_.clear();

@@ -22,6 +22,14 @@ struct MessageBoxRecord {
     long flags = 0;
 };
 
+// One call of the host's progress indicator.
+struct ProgressCall {
+    enum class Kind { Start, Set, Stop } kind = Kind::Set;
+    long value = 0;  // the percentage of a Set
+    std::u16string caption;
+    long flags = 0;
+};
+
 struct PropertyDefinition {
     double id = 0.0;
     std::u16string name;
@@ -113,6 +121,12 @@ public:
     // The host's library list.
     std::vector<Library>& libraries() { return libraries_; }
 
+    // Calls of the progress indicator, in order; without it the application gives none. The host
+    // processes its messages while it shows progress: onProgress runs after every call.
+    std::vector<ProgressCall>& progressCalls() { return progressCalls_; }
+    bool hasProgressBar = true;
+    std::function<void()> onProgress;
+
     // The edit state; without it the application gives no edit-state object.
     bool hasEditState = true;
     long editState = 0;
@@ -138,6 +152,7 @@ private:
     bool updatesEnabled_ = true;
     std::vector<MessageBoxRecord> messageBoxes_;
     std::deque<long> messageBoxAnswers_;
+    std::vector<ProgressCall> progressCalls_;
     std::map<int, std::u16string> folders_;
     std::vector<PropertyDefinition> propertyDefinitions_{{9.0, u"Материал", 1}};
     std::vector<Library> libraries_;

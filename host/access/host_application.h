@@ -7,6 +7,7 @@ struct IHostDocument;
 struct IHostDocuments;
 struct IHostLibraryManager;
 struct IHostEditState;
+struct IHostProgressBar;
 
 // Flags of every warning box the library shows: the exclamation icon with an OK button.
 inline constexpr LONG kWarningBoxFlags = 48;
@@ -22,6 +23,8 @@ struct IHostApplication : IUnknown {
     virtual HRESULT GetEditState(IHostEditState** state) = 0;
     // Shows a message box; result is the button the user pressed.
     virtual HRESULT MessageBox(BSTR text, BSTR caption, LONG flags, LONG* result) = 0;
+    // Null when the host shows no progress.
+    virtual HRESULT GetProgressBar(IHostProgressBar** bar) = 0;
 
 protected:
     ~IHostApplication() = default;
