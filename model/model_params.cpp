@@ -46,6 +46,9 @@ void SanitizeModelParams(ModelParams& params) {
     KeepFiniteOr(params.remnantMinSide, defaults.remnantMinSide);
     KeepFiniteOr(params.layoutEdgeOffset, defaults.layoutEdgeOffset);
     if (params.labelHeight <= 0.0) params.labelHeight = defaults.labelHeight;
+}
+
+void NormalizeScale(ModelParams& params) {
     if (params.scaleNumerator < kMinScalePart) params.scaleNumerator = 1.0;
     if (params.scaleDenominator < kMinScalePart) params.scaleDenominator = 1.0;
 }

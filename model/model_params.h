@@ -58,8 +58,10 @@ void InitModelParams(ModelParams& params);
 // As the other blocks': a buffer too short raises std::length_error, nothing copied.
 void WriteModelParams(std::uint8_t* buffer, std::size_t length, const ModelParams& params, std::size_t& offset);
 void ReadModelParams(const std::uint8_t* buffer, std::size_t length, ModelParams& params, std::size_t& offset);
-// A stored value that cannot be used reads as its default: a value that is not a finite number, a
-// label height of 0 or less, a scale part below 0.001. Reserved bytes stay as they are.
+// A stored value that cannot be used reads as its default: a value that is not a finite number or a
+// label height of 0 or less. Reserved bytes stay as they are.
 void SanitizeModelParams(ModelParams& params);
+// A scale part below 0.001 (a stored 0:0 among them) reads as 1.
+void NormalizeScale(ModelParams& params);
 
 }  // namespace nesting

@@ -60,7 +60,15 @@ bool Sheet::NearestIntersection(const NSegment& segment, const NPoint& p, NPoint
 }
 
 void Sheet::RemoveFromHost() {
-    if (!keepHostObject) DeleteLastLayoutSheet();
+    if (keepHostObject) return;
+    const int view = GetViewNumber();
+    const int layoutSheet = LayoutSheetIndexOfView(view);
+    if (macroObject) macroObject->Delete();
+    // The sheet's view goes with it; the views after it close up, so that the last layout sheet,
+    // now empty, can go too (the only one always stays).
+    if (!DeleteView(view) || layoutSheet < 0) return;
+    MoveViewsBackFrom(layoutSheet);
+    DeleteLastLayoutSheet();
 }
 
 void Sheet::ReadFromHost() {

@@ -3,11 +3,11 @@
 #include "geometry/constants.h"
 #include "host/access/views.h"
 #include "host/entry/resource_strings.h"
+#include "host/entry/text_format.h"
 #include "model/figure.h"
 #include "model/sheet.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -17,15 +17,6 @@ namespace {
 
 // "Остаток", the first word of a remnant's name.
 constexpr UINT kRemnantWord = 7315;
-
-template <class... Args>
-std::u16string Formatted(const char* format, Args... args) {
-    char buffer[128];
-    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
-    std::u16string text;
-    for (int i = 0; i < n && i < static_cast<int>(sizeof buffer) - 1; ++i) text.push_back(static_cast<char16_t>(buffer[i]));
-    return text;
-}
 
 }  // namespace
 
@@ -97,13 +88,13 @@ void Waste::ReadFromHost(bool toSheetLocal) {
 
 void Waste::UpdateLabel(int i, int j) {
     if (!sheet) return;
-    objectName = LoadResString(kRemnantWord) + u" " + sheet->objectName + Formatted("-%d(%d) ", i, j);
+    objectName = LoadResString(kRemnantWord) + u" " + sheet->objectName + FormatText(u"-%d(%d) ", i, j);
     if (hasSize) {
         const double length = std::floor(remnantLength), width = std::floor(remnantWidth);
         if (remnantThickness > 1e-4)
-            objectName += Formatted("%gx%gx%g", remnantThickness, length, width);
+            objectName += FormatText(u"%gx%gx%g", remnantThickness, length, width);
         else
-            objectName += Formatted("%gx%g", length, width);
+            objectName += FormatText(u"%gx%g", length, width);
     }
     if (!materialText.empty()) objectName += u" " + materialText;
     if (!macroObject) return;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace nesting {
@@ -128,6 +129,46 @@ void DeleteLastLayoutSheet() {
     if (count <= 1) return;
     std::vector<ComPtr<IHostLayoutSheet>> doomed{SheetAt(sheets, count - 1)};
     DeleteSheets(doomed);
+}
+
+namespace {
+
+// The left edges of the layout sheets along x, and the right edge of the last one at the end.
+std::vector<double> LayoutSheetEdges() {
+    ComPtr<IHostLayoutSheets> sheets = ActiveLayoutSheets();
+    const LONG count = CountOf(sheets);
+    std::vector<double> edges{0.0};
+    for (LONG i = 0; i < count; ++i) edges.push_back(edges.back() + SizeOf(SheetAt(sheets, i)).width);
+    return edges;
+}
+
+int SheetIndexAt(const std::vector<double>& edges, double x) {
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i)
+        if (x >= edges[i] && x < edges[i + 1]) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+int LayoutSheetIndexOfView(int viewNumber) {
+    const std::optional<ViewPlacement> placement = GetViewPlacement(viewNumber);
+    return placement ? SheetIndexAt(LayoutSheetEdges(), placement->x) : -1;
+}
+
+void MoveViewsBackFrom(int index) {
+    if (index < 0) return;
+    const std::vector<double> edges = LayoutSheetEdges();
+    std::vector<ComPtr<IHostView>> views;
+    ListViews(ActiveDocument2D(), views);
+    for (const ComPtr<IHostView>& view : views) {
+        if (!view) continue;
+        double x = 0.0;
+        ThrowIfFailed(view->GetX(&x));
+        const int on = SheetIndexAt(edges, x);
+        if (on <= index) continue;
+        ThrowIfFailed(view->SetX(x - (edges[on] - edges[on - 1])));
+        ThrowIfFailed(view->Update());
+    }
 }
 
 void DeleteLayoutSheetsFrom(int first) {

@@ -34,6 +34,11 @@ ComPtr<IHostView> CreateSheetView(const std::u16string& styleLibrary, int format
 // view gets the same scale.
 void PlaceSheetView(int viewNumber, int index, double width, double height);
 void DeleteLastLayoutSheet();
+// The index of the layout sheet whose x range holds the view's position; -1 when none does.
+int LayoutSheetIndexOfView(int viewNumber);
+// Every view standing on a layout sheet after index moves back by one layout sheet, keeping its
+// place on the sheet; views on index and before stay.
+void MoveViewsBackFrom(int index);
 // Deletes every layout sheet from max(first, 1) on.
 void DeleteLayoutSheetsFrom(int first);
 

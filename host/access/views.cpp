@@ -125,6 +125,15 @@ void SetViewPlacement(int viewNumber, double x, double y, double scale) {
     ThrowIfFailed(view->Update());
 }
 
+bool DeleteView(int viewNumber) {
+    if (viewNumber == GetFirstViewNumber() || viewNumber == FindViewByName(LoadResString(kPartsContainerViewString)))
+        return false;
+    ComPtr<IHostView> view = GetViewInterface(viewNumber);
+    if (!view) return false;
+    ThrowIfFailed(view->Delete());
+    return true;
+}
+
 ComPtr<IHostView> GetViewInterface(int viewNumber) {
     if (viewNumber == kNoView) return nullptr;
     const std::uint32_t ref = Host2D::GetViewRef(viewNumber);

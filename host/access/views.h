@@ -43,6 +43,9 @@ void ListViews(const ComPtr<IHostDocument2D>& document, std::vector<ComPtr<IHost
 // Empty when the view does not exist.
 std::optional<ViewPlacement> GetViewPlacement(int viewNumber);
 void SetViewPlacement(int viewNumber, double x, double y, double scale);
+// Deletes a view with what it holds; nothing (false) for the first view, the parts container view
+// or a view the active drawing does not have.
+bool DeleteView(int viewNumber);
 // Null for kNoView or a view the active drawing does not have.
 ComPtr<IHostView> GetViewInterface(int viewNumber);
 

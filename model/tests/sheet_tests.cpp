@@ -145,18 +145,17 @@ TEST_F(SheetTest, OutlineQueries) {
     EXPECT_NEAR(crossing.y, 1500, 1e-9);
 }
 
-TEST_F(SheetTest, RemovingDeletesTheLastLayoutSheetButNeverTheOnlyOne) {
+TEST_F(SheetTest, RemovingDeletesTheMacroObjectAndTheViewButNeverTheOnlyLayoutSheet) {
     standin::Document& drawing = *standin::Host().ActiveDocument();
-    sheet->RemoveFromHost();
-    EXPECT_EQ(drawing.layoutSheets.size(), 1u);
-    drawing.layoutSheets.push_back(drawing.layoutSheets.front());
     sheet->keepHostObject = 1;
     sheet->RemoveFromHost();
-    EXPECT_EQ(drawing.layoutSheets.size(), 2u);
+    EXPECT_EQ(twin->deleteCalls, 0) << "a sheet read from the drawing stays in it";
+    EXPECT_TRUE(drawing.FindView(view));
     sheet->keepHostObject = 0;
     sheet->RemoveFromHost();
+    EXPECT_EQ(twin->deleteCalls, 1);
+    EXPECT_FALSE(drawing.FindView(view)) << "the sheet's view goes with it";
     EXPECT_EQ(drawing.layoutSheets.size(), 1u);
-    EXPECT_EQ(twin->deleteCalls, 0) << "the sheet's macro object itself stays";
 }
 
 TEST_F(SheetTest, OutlineIsDrawnAsLinesOfTheSheetStyle) {

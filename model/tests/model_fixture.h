@@ -1,0 +1,54 @@
+#pragma once
+// A nesting model over a stand-in drawing: part fragments saved as files, records that name them,
+// and the settings the model reads back at their defaults.
+#include "host/macro/tests/macro_fixture.h"
+#include "model/nesting_model.h"
+#include "model/nesting_setting.h"
+#include "standin/host_state.h"
+
+#include <string>
+#include <vector>
+
+namespace nesting::testing_support {
+
+class ModelFixture : public nesting::testing::MacroFixture {
+protected:
+    void SetUp() override {
+        MacroFixture::SetUp();
+        static_cast<ConfigParams&>(GlobalNestingSetting) = ConfigParams{};
+    }
+    void TearDown() override {
+        static_cast<ConfigParams&>(GlobalNestingSetting) = ConfigParams{};
+        MacroFixture::TearDown();
+    }
+
+    // A record of a part drawn as a fragment file of that name.
+    template <class Draw>
+    PartRecord Record(const char* file, Draw draw, int copies = 1, double thickness = 0.0,
+                      std::u16string material = u"") {
+        return PartRecord{SaveFragment(file, draw), std::move(material), copies, thickness};
+    }
+    PartRecord BoxRecord(const char* file, double w, double h, int copies = 1) {
+        return Record(file, [w, h](Fragment& f) { f.Box(0, 0, w, h); }, copies);
+    }
+    // A right triangle with its legs on the axes.
+    PartRecord TriangleRecord(const char* file, double a, double b, int copies = 1) {
+        return Record(file, [a, b](Fragment& f) {
+            f.Line(0, 0, a, 0);
+            f.Line(a, 0, 0, b);
+            f.Line(0, b, 0, 0);
+        }, copies);
+    }
+
+    static std::size_t LayoutSheetCount() { return Working().layoutSheets.size(); }
+    static standin::MacroObject* HostObject(const NObjectPtr& object) {
+        return object ? Stored<standin::MacroObject>(object->GetReference()) : nullptr;
+    }
+    static std::vector<std::uint32_t> References(const std::vector<FigurePtr>& parts) {
+        std::vector<std::uint32_t> refs;
+        for (const FigurePtr& part : parts) refs.push_back(part->GetReference());
+        return refs;
+    }
+};
+
+}  // namespace nesting::testing_support
