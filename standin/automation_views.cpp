@@ -1,5 +1,6 @@
 // The views family: the views of a drawing, each view as a container of objects, and its layers.
 #include "host/access/host_document.h"
+#include "host/access/host_fills.h"
 #include "host/access/host_layers.h"
 #include "host/access/host_views.h"
 #include "standin/automation_internal.h"
@@ -188,7 +189,8 @@ HRESULT GiveLayer(const View& view, const Layer* layer, IHostLayer** out) {
     return GiveOut(Wrapper<LayerCom>(layer->id, view.ref), out);
 }
 
-class LayersCom final : public ComObject<IHostLayers> {
+// Layers by key, and as a collection by index.
+class LayersCom final : public ComObject<IHostLayers, IHostObjectCollection> {
 public:
     explicit LayersCom(std::uint32_t viewRef) : viewRef_(viewRef) {}
 
@@ -206,6 +208,19 @@ public:
         }
         default: *out = nullptr; return Fail(u"A layer is named by its name, number or index.", E_INVALIDARG);
         }
+    }
+
+    HRESULT GetItem(LONG index, IUnknown** out) override {
+        STANDIN_CHECK("IHostObjectCollection::GetItem");
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        View* view = Host().FindViewByRef(viewRef_);
+        if (!view) return Gone();
+        if (index < 0 || static_cast<std::size_t>(index) >= view->layers.size()) return S_OK;
+        ComPtr<IHostLayer> layer;
+        const HRESULT hr = GiveLayer(*view, &view->layers[index], layer.Put());
+        if (SUCCEEDED(hr)) *out = ComPtr<IUnknown>(layer).Detach();
+        return hr;
     }
 
     HRESULT GetLayer(LONG number, IHostLayer** out) override {

@@ -29,6 +29,7 @@ void HostState::Reset() {
     faults_.Clear();
     updatesEnabled_ = true;
     messageBoxes_.clear();
+    errorTexts_.clear();
     messageBoxAnswers_.clear();
     progressCalls_.clear();
     hasProgressBar = true;
@@ -142,8 +143,14 @@ bool HostState::DeleteObject(std::uint32_t ref) {
     for (Object* member : document->Members(ref)) DeleteObject(member->ref);
     document->objects.erase(ref);
     std::erase(document->selection, ref);
+    // A temporary group (kind 1, closed, never stored) goes with the last of its members.
+    std::vector<std::uint32_t> emptied;
     for (auto& [groupRef, candidate] : document->objects)
-        if (auto* group = dynamic_cast<GroupObject*>(candidate.get())) std::erase(group->members, ref);
+        if (auto* group = dynamic_cast<GroupObject*>(candidate.get()))
+            if (std::erase(group->members, ref) && group->members.empty() && group->kind == 1 && !group->open &&
+                !group->stored)
+                emptied.push_back(groupRef);
+    for (std::uint32_t groupRef : emptied) document->objects.erase(groupRef);
     if (document->openContour == ref) document->openContour = 0;
     return true;
 }
@@ -218,8 +225,29 @@ namespace {
 void CopyTree(Document& document, const Object& object, int parentIndex, CopyBuffer& out) {
     out.objects.push_back(object.Clone());
     out.parents.push_back(parentIndex);
+    Layer layer;
+    layer.number = object.layer;
+    if (View* view = document.FindView(object.view))
+        if (const Layer* source = view->FindLayerByNumber(object.layer)) layer = *source;
+    out.layers.push_back(layer);
+    out.styleNames.push_back(document.LineStyleName(object.style));
     const int index = static_cast<int>(out.objects.size()) - 1;
     for (Object* member : document.Members(object.ref)) CopyTree(document, *member, index, out);
+}
+
+// The number of the view's layer a copy from the source layer goes on.
+int TargetLayer(Document& document, int viewNumber, const Layer& source) {
+    View* view = document.FindView(viewNumber);
+    if (!view || source.name.empty()) return source.number;
+    if (const Layer* existing = view->FindLayerByName(source.name)) return existing->number;
+    Layer layer = source;
+    layer.id = Host().NewReference();
+    if (view->FindLayerByNumber(source.number)) {
+        layer.number = 0;
+        for (const Layer& l : view->layers) layer.number = std::max(layer.number, l.number + 1);
+    }
+    view->layers.push_back(layer);
+    return layer.number;
 }
 
 }  // namespace
@@ -257,10 +285,11 @@ std::vector<std::uint32_t> HostState::InsertFromBuffer(Document& document, Point
         for (int holder = parent; holder >= 0; holder = buffer_.parents[static_cast<std::size_t>(holder)])
             shares = shares && buffer_.objects[static_cast<std::size_t>(holder)]->MembersShareFrame();
         if (shares) copy->Transform(Affine::Translation(at.x, at.y));
-        const int layer = copy->layer;
+        if (!buffer_.styleNames[i].empty()) copy->style = document.UserLineStyle(buffer_.styleNames[i]);
+        const int layer = TargetLayer(document, viewNumber, buffer_.layers[i]);
         const std::uint32_t ref =
             AddObjectTo(document, viewNumber, parent < 0 ? 0 : refs[static_cast<std::size_t>(parent)], std::move(copy));
-        document.Find(ref)->layer = layer;  // copies keep their layer numbers
+        document.Find(ref)->layer = layer;
         refs[i] = ref;
         if (parent < 0) top.push_back(ref);
     }
