@@ -226,6 +226,8 @@ public:
     HRESULT Add(LONG kind, VARIANT_BOOL visible, IHostDocument** out) override {
         STANDIN_CHECK("IHostDocuments::Add");
         if (!out) return E_POINTER;
+        *out = nullptr;
+        if (Host().faults().GivesNothing("IHostDocuments::Add")) return S_OK;
         Document* document = nullptr;
         if (kind == kNewDocument2D) document = &Host().NewDocument(kDocument2D, visible != VARIANT_FALSE);
         else if (kind == kNewDocument3DPart) document = &Host().NewDocument(kDocument3DPart, false);
