@@ -140,14 +140,16 @@ public:
         STANDIN_CHECK("IHostLayer::Update");
         return Write([](View&, Layer&) {});
     }
-    // Removes the layer with the objects of its view on it; layer 0 stays.
+    // Removes the layer with the objects of its view on it when no other layer has its number;
+    // the view keeps a layer 0.
     HRESULT Delete() override {
         STANDIN_CHECK("IHostLayer::Delete");
         Document* document = nullptr;
         View* view = Host().FindViewByRef(viewRef_, &document);
         Layer* layer = view ? view->FindLayerById(key_) : nullptr;
         if (!layer) return Fail(u"The layer was deleted.");
-        if (layer->number == 0) return Fail(u"Layer 0 cannot be deleted.");
+        const auto zeros = std::count_if(view->layers.begin(), view->layers.end(), [](const Layer& l) { return l.number == 0; });
+        if (layer->number == 0 && zeros == 1) return Fail(u"Layer 0 cannot be deleted.");
         const int number = layer->number;
         const int viewNumber = view->number;
         std::erase_if(view->layers, [this](const Layer& l) { return l.id == key_; });

@@ -235,19 +235,14 @@ void CopyTree(Document& document, const Object& object, int parentIndex, CopyBuf
     for (Object* member : document.Members(object.ref)) CopyTree(document, *member, index, out);
 }
 
-// The number of the view's layer a copy from the source layer goes on.
-int TargetLayer(Document& document, int viewNumber, const Layer& source) {
+// Gives the view a layer of the source layer's number when it has none, with its name, colour
+// and visibility.
+void EnsureSourceLayer(Document& document, int viewNumber, const Layer& source) {
     View* view = document.FindView(viewNumber);
-    if (!view || source.name.empty()) return source.number;
-    if (const Layer* existing = view->FindLayerByName(source.name)) return existing->number;
+    if (!view || view->FindLayerByNumber(source.number)) return;
     Layer layer = source;
     layer.id = Host().NewReference();
-    if (view->FindLayerByNumber(source.number)) {
-        layer.number = 0;
-        for (const Layer& l : view->layers) layer.number = std::max(layer.number, l.number + 1);
-    }
     view->layers.push_back(layer);
-    return layer.number;
 }
 
 }  // namespace
@@ -286,10 +281,11 @@ std::vector<std::uint32_t> HostState::InsertFromBuffer(Document& document, Point
             shares = shares && buffer_.objects[static_cast<std::size_t>(holder)]->MembersShareFrame();
         if (shares) copy->Transform(Affine::Translation(at.x, at.y));
         if (!buffer_.styleNames[i].empty()) copy->style = document.UserLineStyle(buffer_.styleNames[i]);
-        const int layer = TargetLayer(document, viewNumber, buffer_.layers[i]);
+        EnsureSourceLayer(document, viewNumber, buffer_.layers[i]);
+        const int layer = copy->layer;
         const std::uint32_t ref =
             AddObjectTo(document, viewNumber, parent < 0 ? 0 : refs[static_cast<std::size_t>(parent)], std::move(copy));
-        document.Find(ref)->layer = layer;
+        document.Find(ref)->layer = layer;  // copies keep their layer numbers
         refs[i] = ref;
         if (parent < 0) top.push_back(ref);
     }

@@ -46,7 +46,7 @@ struct Library {
 
 // Objects copied to the buffer with what they hold, relative to the base point; parents are
 // indices into the list, -1 for the top objects. Each object's layer and user line style travel
-// by name, as the document it goes into may number them otherwise.
+// with their names, for the document they go into.
 struct CopyBuffer {
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<int> parents;
@@ -100,10 +100,9 @@ public:
     // Copies objects (with what they hold) to the buffer relative to the base point.
     void CopyToBuffer(Document& document, const std::vector<std::uint32_t>& refs, Point base);
     // Copies of the buffer's objects into the document's current view at the point; the references
-    // of the copied top objects. A copy goes on the view's layer of its layer's name (made with
-    // that name, colour and visibility when the view has none: with the same number when it is
-    // free, else the next free one); a copy from an unnamed layer keeps its number. User styles
-    // are defined in the document by name.
+    // of the copied top objects. Copies keep their layer numbers; a number the view has no layer
+    // of gets one with the source layer's name, colour and visibility. User styles are defined in
+    // the document by name.
     std::vector<std::uint32_t> InsertFromBuffer(Document& document, Point at);
     const CopyBuffer& Buffer() const { return buffer_; }
 

@@ -65,41 +65,40 @@ struct LayerCase {
     const char* name;
     int sourceNumber;
     std::u16string sourceName;
-    int targetNumberOfName;  // -1: the target has no layer of that name
-    bool targetNumberTaken;
-    int expected;
+    bool targetHasNumber;    // the target has a layer of the source's number, named otherwise
+    std::u16string layerName;  // the name of the target's layer of that number afterwards
 };
 
 class BufferLayers : public ExchangeServices, public testing::WithParamInterface<LayerCase> {};
 
-TEST_P(BufferLayers, CopiesGoOnTheLayerOfTheirLayersName) {
+TEST_P(BufferLayers, CopiesKeepTheirLayerNumbersAndBringTheirNames) {
     const LayerCase& c = GetParam();
     standin::Document& source = Host().NewDrawing();
-    if (c.sourceNumber != 0 || !c.sourceName.empty()) AddLayer(source, c.sourceNumber, c.sourceName);
+    if (c.sourceNumber != 0) AddLayer(source, c.sourceNumber, c.sourceName);
+    else source.views[0].layers[0].name = c.sourceName;
     auto& line = Add<standin::LineObject>(source, 0);
     line.layer = c.sourceNumber;
     Host().CopyToBuffer(source, {line.ref}, {0, 0});
 
     standin::Document& target = Host().NewDrawing();
-    if (c.targetNumberOfName >= 0) AddLayer(target, c.targetNumberOfName, c.sourceName);
-    if (c.targetNumberTaken) AddLayer(target, c.sourceNumber, u"другой");
+    if (c.targetHasNumber && c.sourceNumber != 0) AddLayer(target, c.sourceNumber, u"другой");
+    const std::size_t layersBefore = target.views[0].layers.size();
     const std::vector<std::uint32_t> copies = Host().InsertFromBuffer(target, {0, 0});
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(target.Find(copies[0])->layer, c.expected);
-    if (c.sourceName.empty()) return;
-    const standin::Layer* layer = target.views[0].FindLayerByName(c.sourceName);
+    EXPECT_EQ(target.Find(copies[0])->layer, c.sourceNumber);
+    const standin::Layer* layer = target.views[0].FindLayerByNumber(c.sourceNumber);
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->number, c.expected);
-    if (c.targetNumberOfName < 0) {
+    EXPECT_EQ(layer->name, c.layerName);
+    EXPECT_EQ(target.views[0].layers.size(), layersBefore + (c.targetHasNumber ? 0 : 1));
+    if (!c.targetHasNumber) {
         EXPECT_EQ(layer->color, 0x0000FFu) << "a new layer takes the source's colour";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BufferLayers,
-                         testing::Values(LayerCase{"SameNameOtherNumber", 5, u"Обозначение", 1, false, 1},
-                                         LayerCase{"NewNameFreeNumber", 5, u"Обозначение", -1, false, 5},
-                                         LayerCase{"NewNameNumberTaken", 2, u"Притыкания", -1, true, 3},
-                                         LayerCase{"UnnamedKeepsItsNumber", 0, u"", -1, false, 0}),
+                         testing::Values(LayerCase{"NumberTheTargetLacks", 5, u"Обозначение", false, u"Обозначение"},
+                                         LayerCase{"NumberTheTargetHas", 5, u"Обозначение", true, u"другой"},
+                                         LayerCase{"LayerZero", 0, u"Системный слой", true, u""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeServices, UserLineStylesTravelByName) {
