@@ -5,9 +5,11 @@
 #include "host/access/file_name_helpers.h"
 #include "host/access/host2d_environment.h"
 #include "host/access/host2d_objects.h"
+#include "host/access/host_layers.h"
 #include "host/access/host_part3d.h"
 #include "host/access/layers.h"
 #include "host/access/scope_exit.h"
+#include "host/access/views.h"
 #include "host/entry/document_state.h"
 #include "host/entry/host_connection.h"
 #include "host/entry/resource_strings.h"
@@ -22,6 +24,9 @@
 namespace nesting {
 namespace {
 
+// The host's basic line, which remnants draw their outlines in.
+constexpr int kRemnantOutlineStyle = 1;
+
 std::u16string Decimal(std::size_t n) { return Utf8ToUtf16(std::to_string(n)); }
 
 void ShowText(const std::u16string& text) {
@@ -33,6 +38,61 @@ std::uint32_t ReferenceOf(const ComPtr<IHostDrawingObject>& object) {
     ULONG ref = 0;
     if (ComPtr<IHostObjectReference> reference{object}) ThrowIfFailed(reference->GetReference(&ref));
     return ref;
+}
+
+// The fill layer of a view as the map step found it.
+struct FillLayerState {
+    int view = 0;
+    LONG number = 0;
+    ULONG color = 0;
+    VARIANT_BOOL visible = VARIANT_TRUE;
+};
+
+ComPtr<IHostLayer> FillLayerOf(const ComPtr<IHostView>& view, ComPtr<IHostLayers>& layers) {
+    ThrowIfFailed(view->GetLayers(layers.Put()));
+    ComPtr<IHostLayer> layer;
+    if (layers) ThrowIfFailed(layers->GetItem(Variant(LoadResString(kFillLayerString)), layer.Put()));
+    return layer;
+}
+
+std::vector<FillLayerState> ReadFillLayers() {
+    std::vector<ComPtr<IHostView>> views;
+    ListViews(ActiveDocument2D(), views);
+    std::vector<FillLayerState> states;
+    for (const ComPtr<IHostView>& view : views) {
+        ComPtr<IHostLayers> layers;
+        const ComPtr<IHostLayer> layer = FillLayerOf(view, layers);
+        if (!layer) continue;
+        FillLayerState state;
+        LONG number = 0;
+        ThrowIfFailed(view->GetNumber(&number));
+        state.view = static_cast<int>(number);
+        ThrowIfFailed(layer->GetNumber(&state.number));
+        ThrowIfFailed(layer->GetColor(&state.color));
+        ThrowIfFailed(layer->GetVisible(&state.visible));
+        states.push_back(state);
+    }
+    return states;
+}
+
+// The layer comes back where the redrawn fills did not bring it, with its colour and visibility.
+void RestoreFillLayers(const std::vector<FillLayerState>& states) {
+    for (const FillLayerState& state : states) {
+        const ComPtr<IHostView> view = GetViewInterface(state.view);
+        if (!view) continue;
+        ComPtr<IHostLayers> layers;
+        ComPtr<IHostLayer> layer = FillLayerOf(view, layers);
+        if (!layer && layers) {
+            ThrowIfFailed(layers->Add(layer.Put()));
+            if (!layer) continue;
+            ThrowIfFailed(layer->SetName(BStr(LoadResString(kFillLayerString)).Get()));
+            ThrowIfFailed(layer->SetNumber(state.number));
+        }
+        if (!layer) continue;
+        ThrowIfFailed(layer->SetColor(state.color));
+        ThrowIfFailed(layer->SetVisible(state.visible));
+        ThrowIfFailed(layer->Update());
+    }
 }
 
 class NestingExport {
@@ -49,6 +109,7 @@ public:
     }
 
     void Map() {
+        fillLayers_ = ReadFillLayers();
         fillsRemoved_ = true;
         for (const FigurePtr& part : model_.figures) part->RemoveFill();
         DeleteLayerInAllViews(ActiveDocument2D(), LoadResString(kFillLayerString));
@@ -95,6 +156,9 @@ public:
                 if (remnant->GetViewNumber() != view) continue;
                 HostObjectList copies;
                 remnant->CopyContents(copies, false);
+                // A remnant's outline is lines that no closed curve stands for: then it is drawn
+                // from the remnant's outlines, as a sheet's is.
+                const bool drawOutline = copies.empty();
                 // The remnant's file carries its label, as a text.
                 if (NestingMacroObjectPtr twin = remnant->GetMacroObject()) {
                     std::vector<double> heights;
@@ -102,14 +166,16 @@ public:
                     twin->CopyTextsFrom(nullptr, heights, copies);
                 }
                 Track(copies);
-                if (copies.empty()) continue;
+                if (copies.empty() && (!drawOutline || remnant->contours.empty())) continue;
                 anyCopies = true;
-                ToBuffer(copies);
+                if (!copies.empty()) ToBuffer(copies);
                 ComPtr<IHostDocument2D> document = CreateDocument2D(false);
                 if (!document) continue;
                 created_.push_back(ComPtr<IHostDocument>(document));
                 const std::u16string stem = UniqueStem(File(kRemnantFileStem + RemnantFileSuffix(remnant->objectName)), stems);
-                InsertBufferGroup();
+                if (drawOutline)
+                    for (const NPolygonPtr& contour : remnant->contours) contour->Draw(kRemnantOutlineStyle);
+                if (!copies.empty()) InsertBufferGroup();
                 written = Save(document, stem) || written;
                 ThrowIfFailed(HostApplication->SetActiveDocument(drawing_.Get()));
             }
@@ -193,6 +259,7 @@ private:
 
     void RedrawFills() {
         for (const FigurePtr& part : model_.figures) part->RedrawFill();
+        RestoreFillLayers(fillLayers_);
         fillsRemoved_ = false;
     }
 
@@ -269,6 +336,7 @@ private:
     ComPtr<IHostDocument2D> drawing_;
     std::vector<ComPtr<IHostDocument>> created_;  // in creation order
     HostObjectList made_;                          // every copy made in the user's drawing
+    std::vector<FillLayerState> fillLayers_;
     bool fillsRemoved_ = false;
     int steps_ = 1;
     int stepsDone_ = 0;

@@ -3,6 +3,7 @@
 // styles; and reading the file back gives the drawing's geometry, layers and styles again.
 #include "standin/curve_pieces.h"
 #include "standin/dxf/tests/dxf_files.h"
+#include "standin/dxf/tests/drawing_outlines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,20 +81,6 @@ standin::Document& MapDrawing() {
     return d;
 }
 
-std::vector<double> OutlineAreas(standin::Document& d) {
-    std::vector<standin::CurvePiece> pieces;
-    for (const auto& view : d.views)
-        for (standin::Object* object : d.ViewObjects(view.number)) {
-            const std::vector<standin::CurvePiece> own = standin::ElementaryPieces(d, *object);
-            pieces.insert(pieces.end(), own.begin(), own.end());
-        }
-    std::vector<double> areas;
-    for (const standin::PieceLoop& loop : standin::ChainPieces(pieces, 1e-6))
-        if (loop.closed) areas.push_back(std::fabs(standin::SignedArea(loop.pieces)));
-    std::sort(areas.begin(), areas.end());
-    return areas;
-}
-
 // One object as a reader sees it in layout-sheet coordinates: layer name, style, pieces and text.
 std::string Description(standin::Document& d, const standin::Object& object, const standin::Affine& frame) {
     std::ostringstream s;
@@ -148,13 +135,9 @@ TEST_F(DxfFiles, WrittenDrawingsPassTheAuditAndShowTheirOutlines) {
     EXPECT_EQ(report.json["version"], "AC1015");
     EXPECT_EQ(report.json["encoding"], "cp1251");
 
-    std::vector<double> written = report.json["outlines"].get<std::vector<double>>();
-    for (double& area : written) area = std::fabs(area);
-    std::sort(written.begin(), written.end());
     const std::vector<double> expected = OutlineAreas(drawing);
-    ASSERT_EQ(written.size(), expected.size()) << "the fill's boundary is no outline";
-    ASSERT_EQ(expected.size(), 4u);
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(written[i], expected[i], 1e-6 * expected[i]);
+    ASSERT_EQ(expected.size(), 4u) << "the fill's boundary is no outline";
+    EXPECT_TRUE(SameAreas(OutlineAreas(report), expected));
 
     std::map<std::string, json> layers;
     for (const json& layer : report.json["layers"]) layers[layer["name"]] = layer;
