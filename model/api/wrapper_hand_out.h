@@ -1,0 +1,27 @@
+#pragma once
+// Handing model objects out: every hand-out makes a new wrapper, born with a count of 0, whose own
+// query gives the one reference the caller receives.
+#include "platform/com_ptr.h"
+
+#include <memory>
+#include <utility>
+
+namespace nesting {
+
+// The wrapper over the object as interface I; null without an object.
+template <class Wrapper, class I, class Object>
+ComPtr<I> HandOut(std::shared_ptr<Object> object) {
+    if (!object) return nullptr;
+    auto* wrapper = new Wrapper(std::move(object));
+    void* answer = nullptr;
+    const HRESULT hr = wrapper->QueryInterface(IidOf<I>(), &answer);
+    if (FAILED(hr)) {
+        delete wrapper;
+        RaiseComError(hr);
+    }
+    ComPtr<I> result;
+    result.Attach(static_cast<I*>(answer));
+    return result;
+}
+
+}  // namespace nesting
