@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace nesting {
 
@@ -22,6 +23,15 @@ ComPtr<I> HandOut(std::shared_ptr<Object> object) {
     ComPtr<I> result;
     result.Attach(static_cast<I*>(answer));
     return result;
+}
+
+// New wrappers over every object of the list as interface I, appended to out in list order;
+// nothing without out.
+template <class Wrapper, class I, class List>
+void HandOutAll(const List& objects, std::vector<ComPtr<I>>* out) {
+    if (!out) return;
+    for (const auto& object : objects)
+        if (ComPtr<I> wrapper = HandOut<Wrapper, I>(object)) out->push_back(std::move(wrapper));
 }
 
 }  // namespace nesting
