@@ -49,6 +49,7 @@ void HostState::Reset() {
     editState = 0;
     processActive = false;
     lastSelectionRequest.clear();
+    objectNotifications.clear();
     equidistantOnWrongSide = false;
 }
 
