@@ -2,6 +2,7 @@
 // and without Shift, also when a drag ends while the command shows its progress), turning the
 // selected parts, and pushing the selected part in each direction.
 #include "host/access/views.h"
+#include "host/macro/macro_object_factory.h"
 #include "host/libobj/edited_refs.h"
 #include "host/libobj/last_bound_ref.h"
 #include "host/macro/nmacro_object.h"
@@ -318,6 +319,82 @@ TEST_F(EditingCommands, PushLeavesObjectsOfOtherLibrariesAndKindsAlone) {
     Stored<standin::MacroObject>(a)->libraryFile = u"/opt/zorvan/libs/Other.zlb";
     Select(a);
     pushAndExpectNothing("a part of another library");
+}
+
+static std::u16string Cell(std::size_t sheet, int number) {
+    const auto& cells = standin::Host().ActiveDocument()->layoutSheets.at(sheet).cells;
+    const auto it = cells.find(number);
+    return it == cells.end() ? u"" : it->second;
+}
+
+TEST_F(EditingCommands, RefreshChecksThePartsWritesTheReportAndLaysTheSheetsOut) {
+    Drag(u"b", -150, 20);  // onto part a
+    const ViewPlacement laidOut = *GetViewPlacement(sheetView);
+    SetViewPlacement(sheetView, laidOut.x + 300, laidOut.y + 40, laidOut.scale);
+    Working().layoutSheets[0].cells.clear();
+
+    RefreshDrawing();
+
+    EXPECT_TRUE(Part(u"a")->GetMacroObject()->GetDisplayStyle()) << "overlapping: the mismatch style";
+    EXPECT_TRUE(Part(u"b")->GetMacroObject()->GetDisplayStyle());
+    EXPECT_FALSE(Part(u"c")->GetMacroObject()->GetDisplayStyle());
+    EXPECT_EQ(Cell(0, 1101), u"1000x500x10");
+    EXPECT_EQ(Cell(0, 1104), u"0.00") << "a sheet holding an invalid part reports no efficiency";
+    const ViewPlacement after = *GetViewPlacement(sheetView);
+    EXPECT_NEAR(after.x, laidOut.x, 1e-9);
+    EXPECT_NEAR(after.y, laidOut.y, 1e-9);
+    EXPECT_EQ(ReadParts().size(), 3u) << "the temporary model leaves every part in the drawing";
+
+    // Parted again, both are shown valid.
+    Drag(u"b", 150, -20);
+    RefreshDrawing();
+    EXPECT_FALSE(Part(u"a")->GetMacroObject()->GetDisplayStyle());
+    EXPECT_FALSE(Part(u"b")->GetMacroObject()->GetDisplayStyle());
+    EXPECT_NE(Cell(0, 1104), u"0.00");
+}
+
+TEST_F(ModelFixture, RefreshWithoutSheetsWritesNoTitleBlockTexts) {
+    {
+        NestingModel maker;
+        FigurePtr part = maker.AddFigure(BoxRecord("plate.zdg", 100, 50));
+        maker.PrepareFigures();
+        part->keepHostObject = 1;
+        part->Save();
+    }
+    Working().layoutSheets[0].cells.clear();
+    RefreshDrawing();
+    EXPECT_TRUE(Working().layoutSheets[0].cells.empty());
+    EXPECT_EQ(Working().layoutSheets.size(), 1u);
+}
+
+TEST_F(EditingCommands, RelinkingABridgeLinksThePartsAtItsEnds) {
+    {
+        NestingModel maker;
+        maker.ReadSheetsFromDocument();
+        maker.sheets[0]->ActivateView();
+        JumperPtr drawn = maker.CreateBridge(10, static_cast<int>(JumperType::DoubleBridge), false);
+        drawn->SetFirstPoint({305, 227.5});  // on part a's right edge
+        drawn->SetSecondPoint({400, 227.5});  // on part b's left edge
+        maker.AddBridge(drawn, 0);
+    }
+    std::vector<NestingMacroObjectPtr> objects;
+    CollectMacroObjects(objects);
+    const auto twin = std::find_if(objects.begin(), objects.end(), [](const NestingMacroObjectPtr& o) {
+        return o->IsOwnObjectOfKind(static_cast<int>(MacroObjectKind::Bridge));
+    });
+    ASSERT_NE(twin, objects.end());
+    JumperPtr bridge = MakeJumper(*twin);
+    bridge->Load();
+    bridge->Rebuild();
+    ASSERT_FALSE(bridge->firstObject);
+
+    RelinkBridge(bridge);
+
+    ASSERT_TRUE(bridge->firstObject);
+    ASSERT_TRUE(bridge->secondObject);
+    EXPECT_EQ(bridge->firstObject->objectName, u"a");
+    EXPECT_EQ(bridge->secondObject->objectName, u"b");
+    EXPECT_EQ(ReadParts().size(), 3u);
 }
 
 }  // namespace
