@@ -69,6 +69,8 @@ void NAPIModel::RemoveSmallRemnants() { model_.RemoveSmallRemnants(); }
 
 void NAPIModel::BuildRectangularRemnants() { model_.BuildRectangularRemnants(); }
 
+void NAPIModel::ApplyRemnantLayerVisibility() { model_.ApplyRemnantLayerVisibility(); }
+
 ComPtr<INObject> NAPIModel::SnapPointToObject(int ref, double* x, double* y, double distance, int kind) {
     if (!x || !y) return nullptr;
     NObjectPtr found = model_.SnapPointToObject(ref, *x, *y, distance, kind);
