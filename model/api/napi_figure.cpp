@@ -1,5 +1,7 @@
 #include "model/api/napi_figure.h"
 
+#include "model/api/wrapper_results.h"
+
 #include <utility>
 
 namespace nesting {
@@ -21,29 +23,19 @@ void NAPIFigure::SyncSelected() {
 }
 
 HRESULT NAPIFigure::GetThickness(double* thickness) {
-    if (!thickness) return E_POINTER;
-    if (!figure_) return E_FAIL;
-    *thickness = figure_->thickness;
-    return S_OK;
+    return ReadInto(figure_, thickness, [](const Figure& f) { return f.thickness; });
 }
 
 HRESULT NAPIFigure::SetThickness(double thickness) {
-    if (!figure_) return E_FAIL;
-    figure_->SetThickness(thickness);
-    return S_OK;
+    return ActOn(figure_, [&](Figure& f) { f.SetThickness(thickness); });
 }
 
 HRESULT NAPIFigure::GetMaterial(std::u16string* material) {
-    if (!material) return E_POINTER;
-    if (!figure_) return E_FAIL;
-    *material = figure_->material;
-    return S_OK;
+    return ReadInto(figure_, material, [](const Figure& f) { return f.material; });
 }
 
 HRESULT NAPIFigure::SetMaterial(std::u16string material) {
-    if (!figure_) return E_FAIL;
-    figure_->SetMaterial(material);
-    return S_OK;
+    return ActOn(figure_, [&](Figure& f) { f.SetMaterial(material); });
 }
 
 FigurePtr NAPIFigure::FigureOf(IFigure* figure) {

@@ -1,10 +1,24 @@
 #include "model/api/napi_jumper.h"
 
 #include "model/api/nobject_from_api.h"
+#include "model/api/wrapper_results.h"
 
 #include <utility>
 
 namespace nesting {
+
+namespace {
+
+HRESULT ReadPoint(const JumperPtr& bridge, double* x, double* y, NPoint (Jumper::*point)() const) {
+    if (!x || !y) return E_POINTER;
+    if (!bridge) return E_FAIL;
+    const NPoint p = ((*bridge).*point)();
+    *x = p.x;
+    *y = p.y;
+    return S_OK;
+}
+
+}  // namespace
 
 NAPIJumper::NAPIJumper(JumperPtr bridge) : NAPIObject(bridge), bridge_(std::move(bridge)) {}
 
@@ -13,116 +27,69 @@ HRESULT NAPIJumper::QueryInterface(REFIID iid, void** out) {
 }
 
 HRESULT NAPIJumper::GetWidth(double* width) {
-    if (!width) return E_POINTER;
-    if (!bridge_) return E_FAIL;
-    *width = bridge_->GetWidth();
-    return S_OK;
+    return ReadInto(bridge_, width, [](const Jumper& j) { return j.GetWidth(); });
 }
 
 HRESULT NAPIJumper::SetWidth(double width) {
-    if (!bridge_) return E_FAIL;
-    bridge_->SetWidth(width);
-    return S_OK;
+    return ActOn(bridge_, [&](Jumper& j) { j.SetWidth(width); });
 }
 
 HRESULT NAPIJumper::GetType(int* type) {
-    if (!type) return E_POINTER;
-    if (!bridge_) return E_FAIL;
-    *type = bridge_->GetType();
-    return S_OK;
+    return ReadInto(bridge_, type, [](const Jumper& j) { return static_cast<int>(j.GetType()); });
 }
 
 HRESULT NAPIJumper::SetType(int type) {
-    if (!bridge_) return E_FAIL;
-    bridge_->SetType(type);
-    return S_OK;
+    return ActOn(bridge_, [&](Jumper& j) { j.SetType(type); });
 }
 
-HRESULT NAPIJumper::GetFirstPoint(double* x, double* y) {
-    if (!x || !y) return E_POINTER;
-    if (!bridge_) return E_FAIL;
-    const NPoint p = bridge_->GetFirstPoint();
-    *x = p.x;
-    *y = p.y;
-    return S_OK;
-}
+HRESULT NAPIJumper::GetFirstPoint(double* x, double* y) { return ReadPoint(bridge_, x, y, &Jumper::GetFirstPoint); }
 
 HRESULT NAPIJumper::SetFirstPoint(double x, double y) {
-    if (!bridge_) return E_FAIL;
-    bridge_->SetFirstPoint({x, y});
-    return S_OK;
+    return ActOn(bridge_, [&](Jumper& j) { j.SetFirstPoint({x, y}); });
 }
 
-HRESULT NAPIJumper::GetSecondPoint(double* x, double* y) {
-    if (!x || !y) return E_POINTER;
-    if (!bridge_) return E_FAIL;
-    const NPoint p = bridge_->GetSecondPoint();
-    *x = p.x;
-    *y = p.y;
-    return S_OK;
-}
+HRESULT NAPIJumper::GetSecondPoint(double* x, double* y) { return ReadPoint(bridge_, x, y, &Jumper::GetSecondPoint); }
 
 HRESULT NAPIJumper::SetSecondPoint(double x, double y) {
-    if (!bridge_) return E_FAIL;
-    bridge_->SetSecondPoint({x, y});
-    return S_OK;
+    return ActOn(bridge_, [&](Jumper& j) { j.SetSecondPoint({x, y}); });
 }
 
 HRESULT NAPIJumper::GetNormalToContour(bool* normal) {
-    if (!normal) return E_POINTER;
-    if (!bridge_) return E_FAIL;
-    *normal = bridge_->normalToContour != 0;
-    return S_OK;
+    return ReadInto(bridge_, normal, [](const Jumper& j) { return j.normalToContour != 0; });
 }
 
 HRESULT NAPIJumper::SetNormalToContour(bool normal) {
-    if (!bridge_) return E_FAIL;
-    bridge_->normalToContour = normal ? 1 : 0;
-    return S_OK;
+    return ActOn(bridge_, [&](Jumper& j) { j.normalToContour = normal ? 1 : 0; });
 }
 
 HRESULT NAPIJumper::SetFirstObject(InterfaceArg<INObject> object) {
-    if (!bridge_ || !object) return E_FAIL;
-    bridge_->firstObject = NObjectFromApi(object.Get());
-    return S_OK;
+    if (!object) return E_FAIL;
+    return ActOn(bridge_, [&](Jumper& j) { j.firstObject = NObjectFromApi(object.Get()); });
 }
 
 HRESULT NAPIJumper::SetSecondObject(InterfaceArg<INObject> object) {
-    if (!bridge_ || !object) return E_FAIL;
-    bridge_->secondObject = NObjectFromApi(object.Get());
-    return S_OK;
+    if (!object) return E_FAIL;
+    return ActOn(bridge_, [&](Jumper& j) { j.secondObject = NObjectFromApi(object.Get()); });
 }
 
 HRESULT NAPIJumper::SnapFirstEnd() {
-    if (!bridge_) return E_FAIL;
-    bridge_->SnapFirstEnd();
-    return S_OK;
+    return ActOn(bridge_, [](Jumper& j) { j.SnapFirstEnd(); });
 }
 
 HRESULT NAPIJumper::SnapSecondEnd() {
-    if (!bridge_) return E_FAIL;
-    bridge_->SnapSecondEnd();
-    return S_OK;
+    return ActOn(bridge_, [](Jumper& j) { j.SnapSecondEnd(); });
 }
 
 HRESULT NAPIJumper::IsTwoObjectType(bool* twoObjects) {
-    if (!twoObjects) return E_POINTER;
-    if (!bridge_) return E_FAIL;
-    *twoObjects = JumperTypeLinksTwoObjects(bridge_->GetType());
-    return S_OK;
+    return ReadInto(bridge_, twoObjects, [](const Jumper& j) { return JumperTypeLinksTwoObjects(j.GetType()); });
 }
 
 HRESULT NAPIJumper::DrawPhantom(double x, double y, bool secondPoint, int* ref) {
-    if (!ref) return E_POINTER;
-    if (!bridge_) return E_FAIL;
-    *ref = bridge_->DrawPhantom(x, y, secondPoint);
-    return S_OK;
+    return ReadInto(bridge_, ref, [&](Jumper& j) { return j.DrawPhantom(x, y, secondPoint); });
 }
 
 HRESULT NAPIJumper::Redraw() {
-    if (!bridge_) return E_FAIL;
-    bridge_->Redraw();
-    return S_OK;
+    return ActOn(bridge_, [](Jumper& j) { j.Redraw(); });
 }
 
 JumperPtr NAPIJumper::JumperOf(IJumper* bridge) {

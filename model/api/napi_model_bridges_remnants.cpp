@@ -15,17 +15,11 @@ void NAPIModel::GetBridges(InterfaceList<INObject>* out) { HandOutAll<NAPIJumper
 void NAPIModel::GetRemnants(InterfaceList<INObject>* out) { HandOutAll<NAPIWaste>(model_.remnants, out); }
 
 void NAPIModel::GetSelectedBridges(InterfaceList<IJumper>* out) {
-    if (!out) return;
-    std::vector<JumperPtr> selected;
-    model_.GetSelectedBridges(selected);
-    HandOutAll<NAPIJumper>(selected, out);
+    HandOutQuery<NAPIJumper>(model_, &NestingModel::GetSelectedBridges, out);
 }
 
 void NAPIModel::GetSelectedRemnants(InterfaceList<IWaste>* out) {
-    if (!out) return;
-    std::vector<WastePtr> selected;
-    model_.GetSelectedRemnants(selected);
-    HandOutAll<NAPIWaste>(selected, out);
+    HandOutQuery<NAPIWaste>(model_, &NestingModel::GetSelectedRemnants, out);
 }
 
 void NAPIModel::ReadBridgesFromDocument() { model_.ReadBridgesFromDocument(); }
@@ -59,10 +53,7 @@ ComPtr<IWaste> NAPIModel::FindRemnantByReference(int ref) {
 void NAPIModel::BuildRemnants() { model_.BuildRemnants(); }
 
 void NAPIModel::GetUsableRemnants(InterfaceList<INObject>* out) {
-    if (!out) return;
-    std::vector<WastePtr> usable;
-    model_.GetUsableRemnants(usable);
-    HandOutAll<NAPIWaste>(usable, out);
+    HandOutQuery<NAPIWaste>(model_, &NestingModel::GetUsableRemnants, out);
 }
 
 void NAPIModel::RemoveSmallRemnants() { model_.RemoveSmallRemnants(); }

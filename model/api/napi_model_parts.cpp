@@ -41,31 +41,19 @@ void NAPIModel::GroupIdenticalFigures(std::vector<InterfaceList<IFigure>>* out) 
 }
 
 void NAPIModel::GetSelectedFigures(InterfaceList<IFigure>* out) {
-    if (!out) return;
-    std::vector<FigurePtr> selected;
-    model_.GetSelectedFigures(selected);
-    HandOutAll<NAPIFigure>(selected, out);
+    HandOutQuery<NAPIFigure>(model_, &NestingModel::GetSelectedFigures, out);
 }
 
 void NAPIModel::GetSelectedCompounds(InterfaceList<IFigure>* out) {
-    if (!out) return;
-    std::vector<FigurePtr> selected;
-    model_.GetSelectedCompounds(selected);
-    HandOutAll<NAPIFigure>(selected, out);
+    HandOutQuery<NAPIFigure>(model_, &NestingModel::GetSelectedCompounds, out);
 }
 
 void NAPIModel::GetFiguresByName(InterfaceList<INObject>* out, std::u16string name) {
-    if (!out) return;
-    std::vector<FigurePtr> found;
-    model_.GetFiguresByName(found, name);
-    HandOutAll<NAPIFigure>(found, out);
+    HandOutQuery<NAPIFigure>(model_, &NestingModel::GetFiguresByName, out, name);
 }
 
 void NAPIModel::GetFiguresByThickness(InterfaceList<INObject>* out, double thickness) {
-    if (!out) return;
-    std::vector<FigurePtr> found;
-    model_.GetFiguresByThickness(found, thickness);
-    HandOutAll<NAPIFigure>(found, out);
+    HandOutQuery<NAPIFigure>(model_, &NestingModel::GetFiguresByThickness, out, thickness);
 }
 
 void NAPIModel::SetCopyCount(std::u16string name, std::size_t count) { model_.SetCopyCount(name, count); }

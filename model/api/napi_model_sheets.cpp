@@ -48,10 +48,7 @@ bool NAPIModel::IsSheetSelected(std::size_t index) {
 }
 
 void NAPIModel::GetSelectedSheets(InterfaceList<ISheet>* out) {
-    if (!out) return;
-    std::vector<SheetPtr> selected;
-    model_.GetSelectedSheets(selected);
-    HandOutAll<NAPISheet>(selected, out);
+    HandOutQuery<NAPISheet>(model_, &NestingModel::GetSelectedSheets, out);
 }
 
 void NAPIModel::ReadSheetsFromDocument() { model_.ReadSheetsFromDocument(); }

@@ -1,5 +1,7 @@
 #include "model/api/napi_waste.h"
 
+#include "model/api/wrapper_results.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -12,35 +14,25 @@ HRESULT NAPIWaste::QueryInterface(REFIID iid, void** out) {
 }
 
 HRESULT NAPIWaste::GetFillColor(int* colour) {
-    if (!colour) return E_POINTER;
-    if (!remnant_) return E_FAIL;
-    *colour = static_cast<int>(remnant_->fillColor);
-    return S_OK;
+    return ReadInto(remnant_, colour, [](const Waste& w) { return static_cast<int>(w.fillColor); });
 }
 
 HRESULT NAPIWaste::SetFillColor(int colour) {
-    if (!remnant_) return E_FAIL;
-    remnant_->SetFillColor(static_cast<std::uint32_t>(colour));
-    return S_OK;
+    return ActOn(remnant_, [&](Waste& w) { w.SetFillColor(static_cast<std::uint32_t>(colour)); });
 }
 
 HRESULT NAPIWaste::GetOrigin(bool* automatic) {
-    if (!automatic) return E_POINTER;
-    if (!remnant_) return E_FAIL;
-    *automatic = remnant_->remnantOrigin != static_cast<std::uint8_t>(RemnantOrigin::Manual);
-    return S_OK;
+    return ReadInto(remnant_, automatic, [](const Waste& w) {
+        return w.remnantOrigin != static_cast<std::uint8_t>(RemnantOrigin::Manual);
+    });
 }
 
 HRESULT NAPIWaste::SetLayer(int layer) {
-    if (!remnant_) return E_FAIL;
-    remnant_->SetLayer(layer);
-    return S_OK;
+    return ActOn(remnant_, [&](Waste& w) { w.SetLayer(layer); });
 }
 
 HRESULT NAPIWaste::SetLabelText(std::u16string text) {
-    if (!remnant_) return E_FAIL;
-    remnant_->SetLabelText(text);
-    return S_OK;
+    return ActOn(remnant_, [&](Waste& w) { w.SetLabelText(text); });
 }
 
 WastePtr NAPIWaste::WasteOf(IWaste* remnant) {

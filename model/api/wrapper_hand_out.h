@@ -4,6 +4,7 @@
 #include "platform/com_ptr.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,16 @@ void HandOutAll(const List& objects, std::vector<ComPtr<I>>* out) {
     if (!out) return;
     for (const auto& object : objects)
         if (ComPtr<I> wrapper = HandOut<Wrapper, I>(object)) out->push_back(std::move(wrapper));
+}
+
+// New wrappers over what a query of the model lists, appended to out; nothing without out.
+template <class Wrapper, class I, class Model, class Object, class... Args>
+void HandOutQuery(Model& model, void (Model::*query)(std::vector<std::shared_ptr<Object>>&, Args...),
+                  std::vector<ComPtr<I>>* out, std::type_identity_t<Args>... args) {
+    if (!out) return;
+    std::vector<std::shared_ptr<Object>> found;
+    (model.*query)(found, args...);
+    HandOutAll<Wrapper>(found, out);
 }
 
 }  // namespace nesting
