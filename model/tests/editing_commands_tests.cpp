@@ -204,6 +204,18 @@ TEST_F(EditingCommands, RotatingTwoSelectedPartsTurnsAndRePlacesBoth) {
     Working().selection.clear();
     RotateSelectedFigures(-90.0);
     EXPECT_NEAR(StateOf(u"a").angle - a0, 90.0, 1e-9);
+
+    // The other way back; a sheet among the selected objects is not a part and stays.
+    const std::uint32_t sheetObjects = static_cast<std::uint32_t>(DrawingObjectCount());
+    Working().selection = {sheetRef, RefOf(u"a"), RefOf(u"b")};
+    RotateSelectedFigures(-90.0);
+    EXPECT_NEAR(StateOf(u"a").angle - a0, 0.0, 1e-9);
+    EXPECT_NEAR(StateOf(u"b").angle - b0, 0.0, 1e-9);
+    EXPECT_NEAR(StateOf(u"a").box.Width(), 105, 1e-6);
+    EXPECT_EQ(static_cast<std::uint32_t>(DrawingObjectCount()), sheetObjects);
+    double x, y, angle;
+    MakeMacroObject(sheetRef)->GetPlacement(x, y, angle);
+    EXPECT_NEAR(angle, 0.0, 1e-9) << "the sheet did not turn";
 }
 
 // A drag that ends while the command shows its progress queues its part and asks for the command

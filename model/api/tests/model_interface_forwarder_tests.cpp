@@ -448,5 +448,28 @@ std::vector<ForwardCase> ForwardCases() {
 INSTANTIATE_TEST_SUITE_P(Operations, Forwarders, ::testing::ValuesIn(ForwardCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The bridge wrapper's drawing operations reach the host: the cursor preview as a group of its
+// own, and a redraw that replaces the bridge's macro object.
+TEST_F(ModelInterfaceOnDrawing, TheBridgeWrapperDrawsItsPreviewAndRedraws) {
+    InterfaceList<INObject> bridges;
+    api->GetBridges(&bridges);
+    ComPtr<IJumper> bridge(bridges.front());
+    ASSERT_TRUE(bridge);
+    model->sheets[0]->ActivateView();
+    int group = 0;
+    EXPECT_EQ(bridge->DrawPhantom(300, 200, true, &group), S_OK);
+    EXPECT_NE(group, 0);
+    EXPECT_TRUE(Stored<standin::Object>(static_cast<std::uint32_t>(group))) << "the preview's group is in the drawing";
+    double x = 0, y = 0;
+    EXPECT_EQ(bridge->GetSecondPoint(&x, &y), S_OK);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
+
+    const int before = bridge->GetReference();
+    EXPECT_EQ(bridge->Redraw(), S_OK);
+    EXPECT_NE(bridge->GetReference(), before) << "a freshly drawn macro object";
+    EXPECT_FALSE(Stored<standin::Object>(static_cast<std::uint32_t>(before)));
+}
+
 }  // namespace
 }  // namespace nesting
