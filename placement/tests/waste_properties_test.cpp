@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <random>
 
 namespace nesting {
@@ -96,6 +99,73 @@ TEST_P(GeneratedRemnants, FreeRectanglesAreClear) {
         for (const NPolygonPtr& r : found) rectangles.push_back(ToPaths({r}));
         ExpectClear(rectangles);
     }
+}
+
+// The grid worked out the plain way: lines merged by a linear search, every cell tested against
+// every part's outline and holes.
+TEST_P(GeneratedRemnants, TheGridIsTheOneTheCellByCellTestGives) {
+    const NRect& sheetBox = sheet->box;
+    std::vector<double> xs, ys;
+    const auto add = [](std::vector<double>& lines, double v, double low, double high) {
+        if (v < low - 1e-4 || v > high + 1e-4) return;
+        for (double w : lines)
+            if (std::fabs(w - v) < 0.1) return;
+        lines.push_back(v);
+    };
+    struct Outlines {
+        NPolygon outline;
+        std::vector<NPolygon> holes;
+    };
+    std::vector<Outlines> parts;
+    const auto addLines = [&](const NPolygon& p) {
+        for (const NPoint& v : p.points) {
+            add(xs, v.x, sheetBox.minX, sheetBox.maxX);
+            add(ys, v.y, sheetBox.minY, sheetBox.maxY);
+        }
+    };
+    addLines(*sheet->outline);
+    for (const FigurePtr& part : placed) {
+        Outlines o{*part->GetOuterOutline(), {}};
+        o.outline.UpdateBoundingBox();
+        addLines(o.outline);
+        std::vector<NPolygonPtr> holes;
+        part->GetOffsetHoles(holes);
+        for (const NPolygonPtr& h : holes) {
+            o.holes.push_back(*h);
+            o.holes.back().UpdateBoundingBox();
+            addLines(*h);
+        }
+        parts.push_back(std::move(o));
+    }
+    std::sort(xs.begin(), xs.end(), std::greater<>());
+    std::sort(ys.begin(), ys.end());
+
+    WasteBuilder builder;
+    builder.BuildGrid(*sheet, placed);
+    ASSERT_EQ(builder.columns.size(), xs.size() - 1);
+    std::size_t free = 0;
+    for (std::size_t c = 0; c + 1 < xs.size(); ++c) {
+        ASSERT_EQ(builder.columns[c].size(), ys.size() - 1);
+        for (std::size_t r = 0; r + 1 < ys.size(); ++r) {
+            const std::vector<NPoint> corners{{xs[c], ys[r]}, {xs[c + 1], ys[r]}, {xs[c + 1], ys[r + 1]}, {xs[c], ys[r + 1]}};
+            const NPoint centre{(xs[c] + xs[c + 1]) / 2, (ys[r] + ys[r + 1]) / 2};
+            bool covered = false;
+            for (const Outlines& o : parts) {
+                const bool hit = std::any_of(corners.begin(), corners.end(),
+                                             [&](const NPoint& p) { return o.outline.ContainsPoint(p, false); }) ||
+                                 o.outline.ContainsPoint(centre, true);
+                if (!hit || !o.outline.bounds.ContainsPoint(centre)) continue;
+                const bool inHole = std::any_of(o.holes.begin(), o.holes.end(), [&](const NPolygon& h) {
+                    return h.ContainsPoint(centre, false) &&
+                           std::all_of(corners.begin(), corners.end(), [&](const NPoint& p) { return h.ContainsPoint(p, false); });
+                });
+                if (!inHole) covered = true;
+            }
+            EXPECT_EQ(builder.columns[c][r] != nullptr, !covered) << "cell " << c << ", " << r;
+            if (!covered) ++free;
+        }
+    }
+    EXPECT_GT(free, 0u);
 }
 
 std::vector<Job> Jobs() {
