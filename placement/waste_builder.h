@@ -2,7 +2,8 @@
 // Usable remnants of a nested sheet: the closed region around a picked point, every free region of
 // the sheet (outline and islands, optionally opened by a simplification distance), and free
 // axis-parallel rectangles found on a grid of the parts' coordinates. All coordinates are those of
-// the sheet's view.
+// the sheet's view, which the caller makes the current one: temporary outlines and remnants are
+// drawn there.
 #include "geometry/npolygon.h"
 #include "model/figure.h"
 #include "model/sheet.h"
