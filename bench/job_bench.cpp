@@ -2,13 +2,10 @@
 // parts: the task (reading the parts from their fragment files with their copies, preparing them,
 // turning them to their principal angle and saving them), then the run by outlines with added sheets
 // and the 90-degree trial, the checks and the report. Sheets 2000 x 1000, gap 5, edge gap 10.
-#include "host/entry/host_connection.h"
+#include "bench/standin_drawing.h"
 #include "model/nesting_model.h"
-#include "model/nesting_setting.h"
 #include "model/tests/esicup_drawing.h"
-#include "resources/library_resources.h"
-#include "standin/automation.h"
-#include "standin/host_state.h"
+#include "model/tests/nesting_task.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,44 +19,16 @@ namespace {
 using namespace nesting;
 using Clock = std::chrono::steady_clock;
 
-HMODULE const kModule = reinterpret_cast<HMODULE>(0x4e5a4c42);
 const char* const kInstances[] = {"dagli", "shirts"};
 
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-void FreshDrawing() {
-    standin::Host().Reset();
-    RegisterLibraryResources(kModule);
-    ModuleInstance = kModule;
-    HostApplication = standin::Application();
-    standin::Host().NewDrawing();
-    static_cast<ConfigParams&>(GlobalNestingSetting) = ConfigParams{};
-}
 
 std::vector<PartRecord> Records(const std::string& instance) {
     const auto folder = std::filesystem::temp_directory_path() / ("job-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    FreshDrawing();
+    bench::FreshStandinDrawing();
     return testing_support::WriteEsicupFragments(instance, folder);
-}
-
-// The nesting task on a fresh drawing; the parts end in the parts container, saved.
-void Task(const std::vector<PartRecord>& records) {
-    NestingModel task;
-    task.sheetLength = 2000;
-    task.sheetWidth = 1000;
-    task.AddSheet();
-    for (const PartRecord& record : records) task.AddFigure(record);
-    task.MoveFiguresToSystemView();
-    task.PrepareFigures();
-    task.RotateFiguresToPrincipalAngles();
-    task.ArrangeFiguresInContainer(true);
-    for (const FigurePtr& part : task.figures) {
-        part->keepHostObject = 1;
-        part->Save();
-    }
-    task.sheets.front()->keepHostObject = 1;
-    task.SaveModelParams();
 }
 
 void ReadJob(NestingModel& model) {
@@ -77,8 +46,8 @@ void BM_WholeJob(benchmark::State& state) {
     std::size_t placed = 0, sheets = 0;
     for (auto _ : state) {
         // The bare optimiser on the parts the task prepared, on as many sheets as the job uses.
-        FreshDrawing();
-        Task(records);
+        bench::FreshStandinDrawing();
+        testing_support::CommitNestingTask(records, 2000, 1000, 10);
         {
             NestingModel probe;
             ReadJob(probe);
@@ -92,9 +61,9 @@ void BM_WholeJob(benchmark::State& state) {
             bare = Seconds(start);
         }
 
-        FreshDrawing();
+        bench::FreshStandinDrawing();
         auto start = Clock::now();
-        Task(records);
+        testing_support::CommitNestingTask(records, 2000, 1000, 10);
         task = Seconds(start);
         NestingModel model;
         start = Clock::now();

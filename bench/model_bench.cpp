@@ -2,13 +2,9 @@
 // files (one part macro object per copy) and preparing them for placement (offset and hull outlines
 // through the host's equidistant, once per distinct outline). Shirts has 99 parts of 8 outlines; the
 // growth runs spread 25 to 200 copies over the same 8 outlines.
-#include "host/entry/host_connection.h"
+#include "bench/standin_drawing.h"
 #include "model/nesting_model.h"
-#include "model/nesting_setting.h"
 #include "model/tests/esicup_drawing.h"
-#include "resources/library_resources.h"
-#include "standin/automation.h"
-#include "standin/host_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +16,6 @@ namespace {
 
 using namespace nesting;
 
-HMODULE const kModule = reinterpret_cast<HMODULE>(0x4e5a4c42);
-
 std::filesystem::path FragmentFolder() {
     static const std::filesystem::path folder = [] {
         auto path = std::filesystem::temp_directory_path() / ("model-bench-" + std::to_string(::getpid()));
@@ -31,17 +25,8 @@ std::filesystem::path FragmentFolder() {
     return folder;
 }
 
-void FreshDrawing() {
-    standin::Host().Reset();
-    RegisterLibraryResources(kModule);
-    ModuleInstance = kModule;
-    HostApplication = standin::Application();
-    standin::Host().NewDrawing();
-    static_cast<ConfigParams&>(GlobalNestingSetting) = ConfigParams{};
-}
-
 std::vector<PartRecord> ShirtRecords(int total) {
-    FreshDrawing();
+    bench::FreshStandinDrawing();
     return testing_support::WriteEsicupFragments("shirts", FragmentFolder(), total);
 }
 
@@ -53,20 +38,25 @@ void Report(benchmark::State& state, const NestingModel& model, int equidistants
         benchmark::Counter(parts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A model on a fresh drawing holding the parts of the records.
+std::unique_ptr<NestingModel> ModelWithParts(const std::vector<PartRecord>& records) {
+    bench::FreshStandinDrawing();
+    auto model = std::make_unique<NestingModel>();
+    for (const PartRecord& record : records) model->AddFigure(record);
+    return model;
+}
+
 // range(0): the number of parts, 0 for the instance's own demand.
 void BM_ReadParts(benchmark::State& state) {
     const std::vector<PartRecord> records = ShirtRecords(static_cast<int>(state.range(0)));
-    int equidistants = 0;
     std::unique_ptr<NestingModel> model;
     for (auto _ : state) {
         state.PauseTiming();
         model.reset();
-        FreshDrawing();
-        model = std::make_unique<NestingModel>();
         state.ResumeTiming();
-        for (const PartRecord& record : records) model->AddFigure(record);
+        model = ModelWithParts(records);
     }
-    Report(state, *model, equidistants);
+    Report(state, *model, 0);
 }
 
 void BM_PrepareParts(benchmark::State& state) {
@@ -76,9 +66,7 @@ void BM_PrepareParts(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         model.reset();
-        FreshDrawing();
-        model = std::make_unique<NestingModel>();
-        for (const PartRecord& record : records) model->AddFigure(record);
+        model = ModelWithParts(records);
         standin::Host().faults().Clear();
         state.ResumeTiming();
         model->PrepareFigures();

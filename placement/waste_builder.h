@@ -2,7 +2,8 @@
 // Usable remnants of a nested sheet: the closed region around a picked point, every free region of
 // the sheet (outline and islands, optionally opened by a simplification distance), and free
 // axis-parallel rectangles found on a grid of the parts' coordinates. All coordinates are those of
-// the sheet's view.
+// the sheet's view, which the caller makes the current one: temporary outlines and remnants are
+// drawn there.
 #include "geometry/npolygon.h"
 #include "model/figure.h"
 #include "model/sheet.h"
@@ -96,8 +97,13 @@ public:
     Rectangles small;  // the others
 
 private:
+    // For each small rectangle, the positions in `small` of its group neighbours, ascending.
+    using NeighbourLists = std::vector<std::vector<std::size_t>>;
+
     // A remnant macro object of the outlines (outline first) and its remnant, appended when made.
     static void AppendRemnant(const std::vector<NPolygonPtr>& outlines, std::vector<WastePtr>& out);
+    static NeighbourLists FindNeighbours(const Rectangles& rectangles);
+    void CollectAdjacent(const NRectanglePtr& seed, Rectangles& group, const NeighbourLists& neighbours);
     bool IsFree(std::uint64_t column, std::uint64_t row) const;
     // Whether every cell of columns [c0, c1) and rows [r0, r1) is free.
     bool AllFree(std::uint64_t c0, std::uint64_t c1, std::uint64_t r0, std::uint64_t r1) const;

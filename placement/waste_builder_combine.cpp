@@ -74,26 +74,74 @@ bool WasteBuilder::IsGroupNeighbour(const NRectangle& a, const NRectangle& b) {
            (besides && Overlap(p.minY, p.maxY, q.minY, q.maxY) > kEdgeTolerance);
 }
 
+WasteBuilder::NeighbourLists WasteBuilder::FindNeighbours(const Rectangles& rectangles) {
+    // Neighbours share an edge line: each edge looks only at the facing edges on its line, found in
+    // the facing edges sorted by their coordinate.
+    NeighbourLists neighbours(rectangles.size());
+    std::vector<NRect> boxes;
+    for (const NRectanglePtr& r : rectangles) boxes.push_back(r->Box());
+    const auto pair = [&](double NRect::*near, double NRect::*far) {
+        std::vector<std::size_t> order(rectangles.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return boxes[a].*far < boxes[b].*far; });
+        for (std::size_t i = 0; i < rectangles.size(); ++i) {
+            const double line = boxes[i].*near;
+            auto k = std::lower_bound(order.begin(), order.end(), line - kEdgeTolerance,
+                                      [&](std::size_t a, double v) { return boxes[a].*far < v; });
+            for (; k != order.end() && boxes[*k].*far <= line + kEdgeTolerance; ++k)
+                if (*k != i && IsGroupNeighbour(*rectangles[i], *rectangles[*k])) {
+                    neighbours[i].push_back(*k);
+                    neighbours[*k].push_back(i);
+                }
+        }
+    };
+    pair(&NRect::maxY, &NRect::minY);  // a top edge on the bottom edge of another
+    pair(&NRect::maxX, &NRect::minX);  // a right edge on the left edge of another
+    for (std::vector<std::size_t>& list : neighbours) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+    return neighbours;
+}
+
 void WasteBuilder::CollectAdjacent(const NRectanglePtr& seed, Rectangles& group) {
-    // The walk of a recursive collection, kept on a stack of its own: each entry is a rectangle
-    // being collected from and the next list position it looks at.
+    CollectAdjacent(seed, group, FindNeighbours(small));
+}
+
+void WasteBuilder::CollectAdjacent(const NRectanglePtr& seed, Rectangles& group, const NeighbourLists& neighbours) {
+    // The walk of a recursive collection over the list, kept on a stack of its own: each entry is a
+    // rectangle being collected from and the next of its neighbours (in list order) to look at. A
+    // seed from outside the list looks at the whole list.
     struct Step {
         const NRectangle* from;
+        std::vector<std::size_t> candidates;
         std::size_t next;
     };
-    std::vector<Step> steps{{seed.get(), 0}};
+    const auto stepFrom = [&](const NRectangle* from, std::size_t position) {
+        return Step{from, position < neighbours.size() ? neighbours[position] : std::vector<std::size_t>{}, 0};
+    };
+    const auto seedAt = std::find(small.begin(), small.end(), seed);
+    std::vector<Step> steps;
+    if (seedAt != small.end()) {
+        steps.push_back(stepFrom(seed.get(), static_cast<std::size_t>(seedAt - small.begin())));
+    } else {
+        Step whole{seed.get(), std::vector<std::size_t>(small.size()), 0};
+        std::iota(whole.candidates.begin(), whole.candidates.end(), 0);
+        steps.push_back(std::move(whole));
+    }
     while (!steps.empty()) {
         Step& step = steps.back();
-        if (step.next == small.size()) {
+        if (step.next == step.candidates.size()) {
             steps.pop_back();
             continue;
         }
-        const NRectanglePtr& r = small[step.next++];
+        const std::size_t position = step.candidates[step.next++];
+        const NRectanglePtr& r = small[position];
         const NRectangle& from = *step.from;
         if (r.get() == &from || r->used || !(IsGroupNeighbour(from, *r) || IsGroupNeighbour(*r, from))) continue;
         r->used = true;
         group.push_back(r);
-        steps.push_back({r.get(), 0});
+        steps.push_back(stepFrom(r.get(), position));
     }
 }
 
@@ -125,11 +173,12 @@ void WasteBuilder::ClusterRectangles(const Rectangles& list, std::vector<Rectang
 void WasteBuilder::CombineSmallRectangles(double minSide, double) {
     for (const NRectanglePtr& r : small) r->used = false;
     std::vector<Rectangles> groups;
+    const NeighbourLists neighbours = FindNeighbours(small);
     for (const NRectanglePtr& p : small) {
         if (p->used) continue;
         p->used = true;
         Rectangles group;
-        CollectAdjacent(p, group);
+        CollectAdjacent(p, group, neighbours);
         if (group.empty()) {
             p->used = false;
             continue;

@@ -3,7 +3,6 @@
 #include "placement/waste_builder.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace nesting {
 namespace {
@@ -22,6 +21,7 @@ bool Within(std::uint64_t index, std::uint64_t low, std::uint64_t high) { return
 void WasteBuilder::ExtendRectangles() {
     const std::uint64_t columnCount = columns.size();
 
+    // Down over the small rectangles right below that span P's columns.
     for (const NRectanglePtr& p : large) {
         // A large rectangle ending one row below keeps this one from growing down.
         const bool blocked = std::any_of(large.begin(), large.end(), [&](const NRectanglePtr& r) {
@@ -46,24 +46,32 @@ void WasteBuilder::ExtendRectangles() {
         }
     }
 
-    // Towards column 0 (larger x).
-    for (const NRectanglePtr& p : large) {
-        std::optional<std::uint64_t> bestGap;
+    // The nearest other large rectangle on one side of P whose rows overlap P's, with only free cells
+    // between the two in P's rows (the first of equal gaps); seen tells whether any lies there at all.
+    const auto nearest = [&](const NRectanglePtr& p, bool right, bool& seen) {
         NRectanglePtr best;
-        bool anyRight = false;
+        std::uint64_t bestGap = 0;
+        seen = false;
         for (const NRectanglePtr& r : large) {
-            if (r == p || r->i1 > p->i0 || !RowsOverlap(*p, *r)) continue;
-            anyRight = true;
-            const std::uint64_t gap = p->i0 - r->i1;
-            if (AllFree(r->i1, p->i0, p->j0, p->j1) && (!bestGap || gap < *bestGap)) {
-                bestGap = gap;
+            const bool onSide = right ? r->i1 <= p->i0 : r->i0 >= p->i1;
+            if (r == p || !onSide || !RowsOverlap(*p, *r)) continue;
+            seen = true;
+            const std::uint64_t from = right ? r->i1 : p->i1, to = right ? p->i0 : r->i0;
+            if (AllFree(from, to, p->j0, p->j1) && (!best || to - from < bestGap)) {
                 best = r;
+                bestGap = to - from;
             }
         }
-        if (best) {
-            p->x1 = best->x2;
-            p->i0 = best->i1;
-        } else if (!anyRight && p->i0 > 0 && AllFree(0, p->i0, p->j0, p->j1) && IsFree(0, 0)) {
+        return best;
+    };
+
+    // Towards column 0 (larger x), up to the nearest one or, with none there, to the sheet's side.
+    for (const NRectanglePtr& p : large) {
+        bool seen = false;
+        if (const NRectanglePtr r = nearest(p, true, seen)) {
+            p->x1 = r->x2;
+            p->i0 = r->i1;
+        } else if (!seen && p->i0 > 0 && AllFree(0, p->i0, p->j0, p->j1) && IsFree(0, 0)) {
             p->x1 = gridX.front();
             p->i0 = 0;
         }
@@ -71,22 +79,11 @@ void WasteBuilder::ExtendRectangles() {
 
     // Towards the last column (smaller x).
     for (const NRectanglePtr& p : large) {
-        std::optional<std::uint64_t> bestGap;
-        NRectanglePtr best;
-        bool anyLeft = false;
-        for (const NRectanglePtr& r : large) {
-            if (r == p || r->i0 < p->i1 || !RowsOverlap(*p, *r)) continue;
-            anyLeft = true;
-            const std::uint64_t gap = r->i0 - p->i1;
-            if (AllFree(p->i1, r->i0, p->j0, p->j1) && (!bestGap || gap < *bestGap)) {
-                bestGap = gap;
-                best = r;
-            }
-        }
-        if (best) {
-            p->x2 = best->x1;
-            p->i1 = best->i0;
-        } else if (!anyLeft && p->i0 + 1 < columnCount && AllFree(p->i1, columnCount, p->j0, p->j1) &&
+        bool seen = false;
+        if (const NRectanglePtr r = nearest(p, false, seen)) {
+            p->x2 = r->x1;
+            p->i1 = r->i0;
+        } else if (!seen && p->i0 + 1 < columnCount && AllFree(p->i1, columnCount, p->j0, p->j1) &&
                    IsFree(columnCount - 1, 0)) {
             p->x2 = gridX.back();
             p->i1 = columnCount;

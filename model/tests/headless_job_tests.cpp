@@ -6,6 +6,7 @@
 #include "model/tests/esicup_drawing.h"
 #include "model/tests/layout_checks.h"
 #include "model/tests/model_fixture.h"
+#include "model/tests/nesting_task.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace nesting {
 namespace {
 
 using testing_support::BoxOf;
+using testing_support::CommitNestingTask;
 using testing_support::HostOutlines;
 using testing_support::ModelFixture;
 using testing_support::OverlapArea;
@@ -21,33 +23,10 @@ using testing_support::WriteEsicupFragments;
 class HeadlessJob : public ModelFixture {
 protected:
     static constexpr double kLength = 1000, kWidth = 1000;
-
-    // The nesting task: sheets and parts, prepared, turned to their principal angle, laid out in the
-    // parts container and committed to the drawing.
-    std::size_t DefineTask(const std::string& instance) {
-        NestingModel task;
-        task.sheetLength = kLength;
-        task.sheetWidth = kWidth;
-        task.sheetThickness = 10;
-        task.AddSheet();
-        for (const PartRecord& record : WriteEsicupFragments(instance, folder_)) task.AddFigure(record);
-        task.MoveFiguresToSystemView();
-        task.ResetFigurePlacements();
-        task.PrepareFigures();
-        task.RotateFiguresToPrincipalAngles();
-        task.ArrangeFiguresInContainer(true);
-        for (const FigurePtr& part : task.figures) {
-            part->keepHostObject = 1;
-            part->Save();
-        }
-        task.sheets.front()->keepHostObject = 1;
-        task.SaveModelParams();
-        return task.figures.size();
-    }
 };
 
 TEST_F(HeadlessJob, DagliIsNestedByOutlinesOnAddedSheetsAndReported) {
-    const std::size_t parts = DefineTask("dagli");
+    const std::size_t parts = CommitNestingTask(WriteEsicupFragments("dagli", folder_), kLength, kWidth, 10);
     ASSERT_EQ(parts, 30u);
 
     NestingModel run;

@@ -4,10 +4,8 @@
 #include "host/macro/nesting_macro_object.h"
 #include "model/figure.h"
 #include "model/sheet.h"
+#include "placement/tests/clipper_oracle.h"
 
-#include <polyclipping/clipper.hpp>
-
-#include <cmath>
 #include <vector>
 
 namespace nesting::testing_support {
@@ -27,26 +25,8 @@ inline NRect BoxOf(const std::vector<NPolygonPtr>& outlines) {
 
 // Area common to the two sets of outlines (holes by the even-odd rule), in the outlines' units.
 inline double OverlapArea(const std::vector<NPolygonPtr>& a, const std::vector<NPolygonPtr>& b) {
-    constexpr double scale = 1000.0;
-    auto paths = [&](const std::vector<NPolygonPtr>& list) {
-        ClipperLib::Paths out;
-        for (const NPolygonPtr& p : list) {
-            ClipperLib::Path path;
-            for (const NPoint& q : p->points)
-                path.push_back({static_cast<ClipperLib::cInt>(std::llround(q.x * scale)),
-                                static_cast<ClipperLib::cInt>(std::llround(q.y * scale))});
-            out.push_back(path);
-        }
-        return out;
-    };
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(paths(a), ClipperLib::ptSubject, true);
-    clipper.AddPaths(paths(b), ClipperLib::ptClip, true);
-    ClipperLib::Paths common;
-    clipper.Execute(ClipperLib::ctIntersection, common, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    double area = 0.0;
-    for (const ClipperLib::Path& p : common) area += ClipperLib::Area(p);
-    return std::fabs(area) / (scale * scale);
+    using namespace placement_testing;
+    return ClippedArea(ToPaths(a), ToPaths(b), ClipperLib::ctIntersection);
 }
 
 }  // namespace nesting::testing_support

@@ -14,16 +14,11 @@ class ModelBridges : public ModelFixture {
 protected:
     void SetUp() override {
         ModelFixture::SetUp();
-        model.sheetLength = 1000;
-        model.sheetWidth = 500;
+        UseSmallSheets(model);
         model.AddSheet();
         view = model.sheets[0]->GetViewNumber();
         // A 200 x 100 part at (5, 100) on the sheet, 5 from its left edge.
-        part = model.AddFigure(BoxRecord("plate.zdg", 200, 100));
-        model.PrepareFigures();
-        part->MoveToView(view, false);
-        const NRect box = part->outerContours.front()->BoundingBox();
-        part->Transform(5 - box.minX, 100 - box.minY, 0, false);
+        part = PlacedPart(model, BoxRecord("plate.zdg", 200, 100), 5, 100, view);
         part->Save();
         part->sheet = model.sheets[0];
     }

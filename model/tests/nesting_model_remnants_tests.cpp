@@ -15,20 +15,14 @@ class ModelRemnants : public ModelFixture {
 protected:
     void SetUp() override {
         ModelFixture::SetUp();
-        model.sheetLength = 1000;
-        model.sheetWidth = 500;
-        model.sheetThickness = 10;
+        UseSmallSheets(model);
         model.AddSheet();
         model.AddSheet();
     }
-    // A prepared part whose outline box starts at the point of the sheet's view.
+    // A prepared box part on the sheet, its outline box starting at the point.
     FigurePtr PartOn(std::size_t sheet, double w, double h, double x, double y) {
         const std::string file = "part" + std::to_string(++parts) + ".zdg";
-        FigurePtr part = model.AddFigure(BoxRecord(file.c_str(), w, h));
-        model.PrepareFigures();
-        part->MoveToView(model.sheets[sheet]->GetViewNumber(), false);
-        const NRect box = part->outerContours.front()->BoundingBox();
-        part->Transform(x - box.minX, y - box.minY, 0, false);
+        FigurePtr part = PlacedPart(model, BoxRecord(file.c_str(), w, h), x, y, model.sheets[sheet]->GetViewNumber());
         part->sheet = model.sheets[sheet];
         return part;
     }

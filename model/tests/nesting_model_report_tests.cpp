@@ -17,18 +17,10 @@ class ModelReport : public ModelFixture {
 protected:
     void SetUp() override {
         ModelFixture::SetUp();
-        model.sheetLength = 1000;
-        model.sheetWidth = 500;
-        model.sheetThickness = 10;
+        UseSmallSheets(model);
     }
-    // A prepared part whose outline box starts at the point, in the view.
     FigurePtr PartAt(const PartRecord& record, double x, double y, int view = 0) {
-        FigurePtr part = model.AddFigure(record);
-        model.PrepareFigures();
-        if (view != part->GetViewNumber()) part->MoveToView(view, false);
-        const NRect box = part->outerContours.front()->BoundingBox();
-        part->Transform(x - box.minX, y - box.minY, 0, false);
-        return part;
+        return PlacedPart(model, record, x, y, view);
     }
     static std::u16string Cell(std::size_t sheet, int number) {
         const auto& cells = Working().layoutSheets.at(sheet).cells;

@@ -35,18 +35,9 @@ struct RunCase {
 
 class ModelRun : public ModelFixture {
 protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        model.sheetLength = 1000;
-        model.sheetWidth = 500;
-        model.sheetThickness = 10;
-        model.sheetMaterial = u"Ст2";
-    }
     void MakeJob(int sheets, const std::vector<PartSpec>& parts) { MakeJob(model, sheets, parts); }
     void MakeJob(NestingModel& model, int sheets, const std::vector<PartSpec>& parts) {
-        model.sheetLength = 1000;
-        model.sheetWidth = 500;
-        model.sheetThickness = 10;
+        UseSmallSheets(model);
         model.sheetMaterial = u"Ст2";
         for (int i = 0; i < sheets; ++i) model.AddSheet();
         int file = 0;

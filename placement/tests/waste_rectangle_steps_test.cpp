@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace nesting {
 namespace {
 
@@ -144,6 +147,70 @@ TEST(WasteCombine, AGroupIsCollectedDepthFirstInListOrder) {
     EXPECT_EQ(group, (WasteBuilder::Rectangles{a, b, c}));
     EXPECT_TRUE(c->used && b->used && a->used);
     EXPECT_FALSE(alone->used);
+}
+
+// The collection written as the plain recursion over the whole list.
+void CollectPlainly(const WasteBuilder::Rectangles& list, const Rect& from, WasteBuilder::Rectangles& group) {
+    for (const RectPtr& r : list) {
+        if (r.get() == &from || r->used) continue;
+        if (!WasteBuilder::IsGroupNeighbour(from, *r) && !WasteBuilder::IsGroupNeighbour(*r, from)) continue;
+        r->used = true;
+        group.push_back(r);
+        CollectPlainly(list, *r, group);
+    }
+}
+
+WasteBuilder::Rectangles Copied(const WasteBuilder::Rectangles& list) {
+    WasteBuilder::Rectangles copies;
+    for (const RectPtr& r : list) copies.push_back(std::make_shared<Rect>(*r));
+    return copies;
+}
+
+TEST(WasteCombine, GroupsAreThoseOfThePlainCollectionOverTheList) {
+    // Cells of random grids, some joined in pairs, in random order; a seed from outside the list too.
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<double> xs{0}, ys{0};
+        std::uniform_real_distribution<double> step(5, 60);
+        for (int i = 0; i < 12; ++i) xs.push_back(xs.back() + step(rng));
+        for (int i = 0; i < 9; ++i) ys.push_back(ys.back() + step(rng));
+        WasteBuilder::Rectangles list;
+        std::bernoulli_distribution keep(0.6), join(0.3);
+        for (std::size_t c = 0; c + 2 < xs.size(); c += 2)
+            for (std::size_t r = 0; r + 1 < ys.size(); ++r) {
+                if (!keep(rng)) continue;
+                if (join(rng)) {
+                    list.push_back(Corners(xs[c + 2], ys[r], xs[c], ys[r + 1]));
+                } else {
+                    list.push_back(Corners(xs[c + 1], ys[r], xs[c], ys[r + 1]));
+                    list.push_back(Corners(xs[c + 2], ys[r], xs[c + 1], ys[r + 1]));
+                }
+            }
+        std::shuffle(list.begin(), list.end(), rng);
+        list.push_back(Corners(xs[1], -30, xs[0], 0));  // below the grid: no seed of the walks below
+        const RectPtr outside = list.back();
+        list.pop_back();
+
+        WasteBuilder builder;
+        builder.small = list;
+        const WasteBuilder::Rectangles plain = Copied(list);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->used) continue;
+            list[i]->used = plain[i]->used = true;
+            WasteBuilder::Rectangles found, expected;
+            builder.CollectAdjacent(list[i], found);
+            CollectPlainly(plain, *plain[i], expected);
+            ASSERT_EQ(found.size(), expected.size()) << "round " << round << ", seed " << i;
+            for (std::size_t k = 0; k < found.size(); ++k)
+                EXPECT_TRUE(SameBox(found[k]->Box(), expected[k]->Box())) << "round " << round << ", member " << k;
+        }
+        for (const RectPtr& r : builder.small) r->used = false;
+        for (const RectPtr& r : plain) r->used = false;
+        WasteBuilder::Rectangles found, expected;
+        builder.CollectAdjacent(outside, found);
+        CollectPlainly(plain, *outside, expected);
+        EXPECT_EQ(found.size(), expected.size()) << "round " << round << ", a seed from outside the list";
+    }
 }
 
 TEST(WasteCombine, APointIsAppendedUnlessOneWithinATenthIsListed) {

@@ -29,6 +29,12 @@ const RectanglesCase kRectanglesCases[] = {
     // The part fills the left of the sheet: the right one is free, 5 away from the part.
     {"WorkedExample", Box(0, 0, 1000, 500), {Box(0, 0, 400, 500)}, 100, {{405, 0, 1000, 500}}},
     {"NoParts", Box(0, 0, 1000, 500), {}, 100, {}},
+    // The right edges at 400 and 400.05 are one grid line: no sliver column, one free rectangle.
+    {"LinesFiveHundredthsApartAreOne",
+     Box(0, 0, 1000, 500),
+     {Box(0, 0, 400, 250), Box(0, 250, 400.05, 500)},
+     100,
+     {{405, 0, 1000, 500}}},
     // A strip 50 high over the part is small and has no small neighbour: it goes.
     {"LoneSmallRectangle", Box(0, 0, 1000, 500), {Box(0, 0, 600, 450)}, 100, {{605, 0, 1000, 500}}},
     // Free squares large for the minimum side 5, one under 2.5 gaps in both sides.
