@@ -16,6 +16,7 @@ namespace {
 using testing_support::BoxOf;
 using testing_support::CommitNestingTask;
 using testing_support::HostOutlines;
+using testing_support::KeepsMargin;
 using testing_support::ModelFixture;
 using testing_support::OverlapArea;
 using testing_support::WriteEsicupFragments;
@@ -68,11 +69,7 @@ TEST_F(HeadlessJob, DagliIsNestedByOutlinesOnAddedSheetsAndReported) {
             EXPECT_EQ(part->valid, 1);
             sheetParts += part->area;
             outlines.push_back(HostOutlines(*part));
-            const NRect box = BoxOf(outlines.back());
-            EXPECT_GE(box.minX, area.minX + margin);
-            EXPECT_GE(box.minY, area.minY + margin);
-            EXPECT_LE(box.maxX, area.maxX - margin);
-            EXPECT_LE(box.maxY, area.maxY - margin);
+            EXPECT_TRUE(KeepsMargin(BoxOf(outlines.back()), area, margin));
         }
         EXPECT_FALSE(outlines.empty()) << "no sheet stays empty";
         for (std::size_t i = 0; i < outlines.size(); ++i)

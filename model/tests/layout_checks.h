@@ -6,6 +6,8 @@
 #include "model/sheet.h"
 #include "placement/tests/clipper_oracle.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace nesting::testing_support {
@@ -27,6 +29,17 @@ inline NRect BoxOf(const std::vector<NPolygonPtr>& outlines) {
 inline double OverlapArea(const std::vector<NPolygonPtr>& a, const std::vector<NPolygonPtr>& b) {
     using namespace placement_testing;
     return ClippedArea(ToPaths(a), ToPaths(b), ClipperLib::ctIntersection);
+}
+
+// Whether the box keeps at least the margin from every side of the area.
+inline ::testing::AssertionResult KeepsMargin(const NRect& box, const NRect& area, double margin) {
+    if (box.minX >= area.minX + margin && box.minY >= area.minY + margin && box.maxX <= area.maxX - margin &&
+        box.maxY <= area.maxY - margin)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "box (" << box.minX << ", " << box.minY << ")-(" << box.maxX << ", "
+                                         << box.maxY << ") comes nearer than " << margin << " to area ("
+                                         << area.minX << ", " << area.minY << ")-(" << area.maxX << ", "
+                                         << area.maxY << ")";
 }
 
 }  // namespace nesting::testing_support

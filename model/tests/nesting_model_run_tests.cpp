@@ -13,6 +13,7 @@ namespace {
 
 using testing_support::BoxOf;
 using testing_support::HostOutlines;
+using testing_support::KeepsMargin;
 using testing_support::ModelFixture;
 using testing_support::OverlapArea;
 
@@ -76,12 +77,7 @@ protected:
                 if (part->sheet != sheet) continue;
                 EXPECT_EQ(part->GetViewNumber(), sheet->GetViewNumber());
                 placed.push_back(HostOutlines(*part));
-                const NRect box = BoxOf(placed.back());
-                const double margin = (edge - 0.2) * view.scale;
-                EXPECT_GE(box.minX, area.minX + margin);
-                EXPECT_GE(box.minY, area.minY + margin);
-                EXPECT_LE(box.maxX, area.maxX - margin);
-                EXPECT_LE(box.maxY, area.maxY - margin);
+                EXPECT_TRUE(KeepsMargin(BoxOf(placed.back()), area, (edge - 0.2) * view.scale));
             }
             for (std::size_t i = 0; i < placed.size(); ++i)
                 for (std::size_t j = 0; j < i; ++j) EXPECT_LT(OverlapArea(placed[i], placed[j]), 1e-9);

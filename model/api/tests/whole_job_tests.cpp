@@ -17,6 +17,7 @@ namespace {
 
 using testing_support::BoxOf;
 using testing_support::HostOutlines;
+using testing_support::KeepsMargin;
 using testing_support::ModelFixture;
 using testing_support::OverlapArea;
 
@@ -151,11 +152,7 @@ TEST_F(WholeJob, RunsThroughTheInterfaceAloneAndLeavesNoWrapperNorModel) {
             if (part->sheet != sheet) continue;
             ++placed;
             outlines.push_back(HostOutlines(*part));
-            const NRect box = BoxOf(outlines.back());
-            EXPECT_GE(box.minX, area.minX + margin);
-            EXPECT_GE(box.minY, area.minY + margin);
-            EXPECT_LE(box.maxX, area.maxX - margin);
-            EXPECT_LE(box.maxY, area.maxY - margin);
+            EXPECT_TRUE(KeepsMargin(BoxOf(outlines.back()), area, margin));
         }
         for (std::size_t i = 0; i < outlines.size(); ++i)
             for (std::size_t j = 0; j < i; ++j) EXPECT_LT(OverlapArea(outlines[i], outlines[j]), 1e-9);
