@@ -14,6 +14,27 @@ CompoundFigurePtr MakeCompoundFigure(NestingMacroObjectPtr twin) {
     return std::make_shared<CompoundFigure>(std::move(twin));
 }
 
+void CompoundFigure::MoveToView(int view, bool applyShift) {
+    const std::uint32_t before = GetReference();
+    Figure::MoveToView(view, applyShift);
+    if (GetReference() != before) ReadMembersFromChildren();
+}
+
+void CompoundFigure::ReadMembersFromChildren() {
+    if (!macroObject) return;
+    std::vector<NestingMacroObjectPtr> children;
+    macroObject->GetChildren(children);
+    if (children.size() != members.size()) return;
+    std::vector<FigurePtr> read;
+    for (std::size_t j = 0; j < children.size(); ++j) {
+        FigurePtr member = MakeFigure(children[j]);
+        if (!member->Load()) return;
+        member->keepHostObject = members[j]->keepHostObject;
+        read.push_back(std::move(member));
+    }
+    members = std::move(read);
+}
+
 void CompoundFigure::Save() {
     Figure::Save();
     for (const FigurePtr& member : members) member->Save();

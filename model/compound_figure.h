@@ -17,6 +17,9 @@ public:
     explicit CompoundFigure(NestingMacroObjectPtr twin);
     ~CompoundFigure() override;
 
+    // A move into another view copies the grouping object with the members inside it; the members
+    // are then read again from the copies.
+    void MoveToView(int view, bool applyShift) override;
     // The compound's own block, then every member's.
     void Save() override;
     // The compound's own block, then a part loaded from every child macro object. False, with
@@ -41,6 +44,11 @@ public:
     void ReadLabelHeights();
 
     std::vector<FigurePtr> members;  // in the order they were paired
+
+private:
+    // Members made on the grouping object's children and loaded, keeping their keep marks; the
+    // members stay as they are when the children do not match them.
+    void ReadMembersFromChildren();
 };
 
 using CompoundFigurePtr = std::shared_ptr<CompoundFigure>;

@@ -54,6 +54,10 @@ bool CompoundFigure::PairFigures(const FigurePtr& a, const FigurePtr& b, double 
     objectName = LoadResString(kCompoundNameString) + u" " + DecimalText(++CompoundNumber);
     thickness = a->thickness;
     macroObject = CreateCompoundMacroObject(a->GetMacroObject(), b->GetMacroObject(), objectName);
+    // The joined outline turns with the compound about the grouping object's placement point.
+    double px = 0.0, py = 0.0, pangle = 0.0;
+    GetPlacement(px, py, pangle);
+    joined->origin = {px, py};
     outerContours = {joined};
     area = a->area + b->area;
     cutLength = a->cutLength + b->cutLength;

@@ -172,6 +172,13 @@ public:
     std::uint8_t rotateWhilePlacing = 0;
     std::uint8_t spareOptimizationFlag = 1;  // kept for the model interface; nothing acts on it
     NestingOptimizer optimizer;
+
+private:
+    // The parts of a sheet that leaves the drawing go to the parts container, also those only
+    // standing in its view.
+    void MovePartsOffSheet(const SheetPtr& sheet);
+    // A new remnant's sheet, origin, thickness, material, outline, label and layer.
+    void PutRemnantIntoDrawing(const WastePtr& remnant, const SheetPtr& sheet, RemnantOrigin origin);
 };
 
 }  // namespace nesting

@@ -44,7 +44,7 @@ FigurePtr CloneInItsView(const FigurePtr& source) {
 FigurePtr NestingModel::AddFigure(const PartRecord& record) {
     ActivateFirstView();
     NestingMacroObjectPtr twin = CreatePartMacroObject(record.sourceDrawing, static_cast<int>(MacroObjectKind::Part));
-    if (!twin) return nullptr;
+    if (!twin || twin->GetReference() == 0) return nullptr;
     FigurePtr figure = MakeFigure(std::move(twin));
     figure->ReadFromHost();
     if (figure->outerContours.empty()) return figure;

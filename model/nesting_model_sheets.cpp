@@ -31,33 +31,32 @@ void NestingModel::AddSheet() {
     sheets.push_back(std::move(sheet));
 }
 
-void NestingModel::RemoveSheet(const SheetPtr& sheet) {
-    if (!sheet) return;
-    const int container = EnsurePartsContainerView(kContainerViewX, kContainerViewDy, sheetLength, sheetWidth);
-    // The parts leave the sheet's view before it goes, since a view is deleted with what it holds.
+void NestingModel::MovePartsOffSheet(const SheetPtr& sheet) {
+    // A view is deleted with what it holds: the sheet's parts, and any other part standing in its
+    // view, go to the container first.
+    const int view = sheet->GetViewNumber();
+    int container = kNoView;
     for (const FigurePtr& figure : figures) {
-        if (figure->sheet != sheet) continue;
+        if (figure->sheet != sheet && figure->GetViewNumber() != view) continue;
+        if (container == kNoView)
+            container = EnsurePartsContainerView(kContainerViewX, kContainerViewDy, sheetLength, sheetWidth);
         figure->MoveToView(container, false);
         figure->sheet = nullptr;
     }
+}
+
+void NestingModel::RemoveSheet(const SheetPtr& sheet) {
+    if (!sheet) return;
+    EnsurePartsContainerView(kContainerViewX, kContainerViewDy, sheetLength, sheetWidth);
+    MovePartsOffSheet(sheet);
     sheet->keepHostObject = 0;
     sheet->RemoveFromHost();
     if (auto it = std::find(sheets.begin(), sheets.end(), sheet); it != sheets.end()) sheets.erase(it);
 }
 
 void NestingModel::ClearSheets() {
-    // A sheet the model made leaves the drawing with its view: its parts go to the container first.
-    int container = kNoView;
-    for (const SheetPtr& sheet : sheets) {
-        if (sheet->keepHostObject) continue;
-        for (const FigurePtr& figure : figures) {
-            if (figure->sheet != sheet) continue;
-            if (container == kNoView)
-                container = EnsurePartsContainerView(kContainerViewX, kContainerViewDy, sheetLength, sheetWidth);
-            figure->MoveToView(container, false);
-            figure->sheet = nullptr;
-        }
-    }
+    for (const SheetPtr& sheet : sheets)
+        if (!sheet->keepHostObject) MovePartsOffSheet(sheet);
     for (const SheetPtr& sheet : sheets) sheet->RemoveFromHost();
     sheets.clear();
 }

@@ -58,24 +58,9 @@ bool Waste::Load() {
 void Waste::ReadFromHost(bool toSheetLocal) {
     if (!macroObject) return;
     std::u16string name = macroObject->GetName();
-    std::vector<NPolygonPtr> outlines;
-    macroObject->ReadOutlines(outlines);
-    if (toSheetLocal) {
-        // Outlines of a view that cannot be turned into sheet millimetres are not taken: the
-        // remnant keeps what it had, as a sheet does.
-        const std::optional<ViewPlacement> placement = GetViewPlacement(macroObject->GetViewNumber());
-        if (!placement || !(placement->scale > GeometryTolerance)) return;
-        const double s = placement->scale;
-        for (const NPolygonPtr& outline : outlines) {
-            outline->Scale(1.0 / s);
-            outline->Translate({-placement->x / s, -placement->y / s});
-        }
-    }
+    if (!ReadContours(toSheetLocal)) return;
     objectName = std::move(name);
-    contours = std::move(outlines);
     if (contours.empty()) return;
-    contours.front()->RemoveRepeatedPoints();
-    contours.front()->RemoveCollinearPoints();
     double longSide = 0.0, shortSide = 0.0;
     if (contours.size() == 1 && contours.front()->RectangleSides(longSide, shortSide)) {
         remnantLength = longSide;
@@ -84,6 +69,33 @@ void Waste::ReadFromHost(bool toSheetLocal) {
     }
     UpdateBox();
     macroObject->DrawFill(contours, fillColor);
+}
+
+void Waste::ReadOutlineFromHost() {
+    if (!macroObject || !ReadContours(true)) return;
+    UpdateBox();
+}
+
+bool Waste::ReadContours(bool toSheetLocal) {
+    std::vector<NPolygonPtr> outlines;
+    macroObject->ReadOutlines(outlines);
+    if (toSheetLocal) {
+        // Outlines of a view that cannot be turned into sheet millimetres are not taken: the
+        // remnant keeps what it had, as a sheet does.
+        const std::optional<ViewPlacement> placement = GetViewPlacement(macroObject->GetViewNumber());
+        if (!placement || !(placement->scale > GeometryTolerance)) return false;
+        const double s = placement->scale;
+        for (const NPolygonPtr& outline : outlines) {
+            outline->Scale(1.0 / s);
+            outline->Translate({-placement->x / s, -placement->y / s});
+        }
+    }
+    contours = std::move(outlines);
+    if (!contours.empty()) {
+        contours.front()->RemoveRepeatedPoints();
+        contours.front()->RemoveCollinearPoints();
+    }
+    return true;
 }
 
 void Waste::UpdateLabel(int i, int j) {

@@ -37,6 +37,9 @@ public:
     // sheet's view (nothing is taken from a view without a usable placement). A single rectangle
     // gives the remnant its size. Fills the outlines.
     void ReadFromHost(bool toSheetLocal);
+    // The outlines alone, in the millimetres of the sheet's view, for a remnant read back from the
+    // drawing: its name, size and fill stay as they are.
+    void ReadOutlineFromHost();
     // "Остаток <sheet>-i(j) " and, for a rectangle, thickness and size, then the material text; the
     // twin's name and label. Nothing without a sheet.
     void UpdateLabel(int i, int j);
@@ -54,11 +57,15 @@ public:
     void SetMaterialText(const std::u16string& text) { materialText = text; }
     void SetSheet(std::shared_ptr<Sheet> value) { sheet = std::move(value); }
 
-    std::vector<NPolygonPtr> contours;  // the first is the remnant's outline
+    std::vector<NPolygonPtr> contours;  // the first is the remnant's outline, the others its islands
     std::shared_ptr<Sheet> sheet;
     double remnantThickness = 0.0;
     std::uint32_t fillColor = kWasteFillColor;
     std::u16string materialText;
+
+private:
+    // False, with the contours left as they were, for a view without a usable placement.
+    bool ReadContours(bool toSheetLocal);
 };
 
 using WastePtr = std::shared_ptr<Waste>;

@@ -93,7 +93,10 @@ void HodographRect::ClipByInner(const NRect& box) {
 }
 
 void HodographRect::ClipByOuter(const NRect& box) {
-    std::vector<NSegmentPtr> cutOff(sides.size());
+    // Most boxes of a layout miss most regions: the pieces are rebuilt only when one is cut or lies
+    // in the box.
+    std::vector<NSegmentPtr> cutOff;
+    bool anyInside = false;
     for (std::size_t k = 0; k < sides.size(); ++k) {
         const NSegmentPtr& s = sides[k];
         if (!s || !IsBoxSide(s->side)) continue;
@@ -101,13 +104,15 @@ void HodographRect::ClipByOuter(const NRect& box) {
         const bool startIn = box.ContainsPoint(s->start);
         const bool endIn = box.ContainsPoint(s->end);
         const bool onBorder = std::fabs(f.Fixed(s->start) - f.border) < GeometryTolerance;
-        if (!startIn && endIn) {
+        if (startIn && endIn) {
+            anyInside = true;
+        } else if (!startIn && endIn) {
             double& end = f.Along(s->end);
             end = onBorder ? (f.entry + end) * 0.5 : f.entry;
         } else if (startIn && !endIn) {
             double& start = f.Along(s->start);
             start = onBorder ? (f.exit + start) * 0.5 : f.exit;
-        } else if (!startIn && !endIn) {
+        } else {
             const double fixed = f.Fixed(s->start);
             const bool acrossBox =
                 f.fixedMin - GeometryTolerance < fixed && fixed < f.fixedMax + GeometryTolerance;
@@ -116,11 +121,14 @@ void HodographRect::ClipByOuter(const NRect& box) {
             if (acrossBox && crosses) {
                 NPoint entryPoint = s->start;
                 f.Along(entryPoint) = f.entry;
+                if (cutOff.empty()) cutOff.resize(sides.size());
                 cutOff[k] = std::make_shared<NSegment>(s->start, entryPoint, s->side);
                 f.Along(s->start) = f.exit;
             }
         }
     }
+    if (cutOff.empty() && !anyInside) return;
+    if (cutOff.empty()) cutOff.resize(sides.size());
 
     std::vector<NSegmentPtr> result;
     result.reserve(sides.size() * 2);

@@ -165,8 +165,9 @@ bool NestingOptimizer::MoveToCandidate(const FigurePtr& figure, const SheetPtr& 
 bool NestingOptimizer::PlaceFigure(const FigurePtr& figure, const SheetPtr& sheet, PlacementMode mode) {
     if (!figure || !sheet) return false;
     if (mode == PlacementMode::EditedFigure && GetKeyState(VK_SHIFT) >= 0) return false;
-    // A part read from the drawing may have no offset outline yet; its box then says nothing.
-    if (!HasOffsetOutline(*figure)) return false;
+    // A part read from the drawing may have no offset outline yet; its box then says nothing of where
+    // its outline may go. The box layout places it by that box all the same.
+    if (mode != PlacementMode::BoxLayout && !HasOffsetOutline(*figure)) return false;
     builder.Init(GlobalNestingSetting.between_parts, GlobalNestingSetting.to_sheet, method, false);
     const bool remember = running && mode == PlacementMode::Optimize;
     if (remember && KnownWithoutPlace(*figure, sheet)) {

@@ -372,6 +372,15 @@ HRESULT MacroSetLibraryFileName(std::uint32_t ref, BSTR path) {
     });
 }
 
+HRESULT MacroGetLibraryFileName(std::uint32_t ref, BSTR* path) {
+    STANDIN_CHECK("IHostMacroObject::GetLibraryFileName");
+    if (!path) return E_POINTER;
+    return WithMacro(ref, [&](Document&, MacroObject& macro) {
+        *path = BStr(macro.libraryFile).Detach();
+        return S_OK;
+    });
+}
+
 HRESULT MacroSetFlag(std::uint32_t ref, const char* call, LONG) {
     STANDIN_CHECK(call);
     return WithMacro(ref, [](Document&, MacroObject&) { return S_OK; });

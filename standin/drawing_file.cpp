@@ -19,6 +19,26 @@ std::string U8(const std::u16string& text) { return Utf16ToUtf8(text); }
 std::u16string U16(const json& value) { return Utf8ToUtf16(value.get<std::string>()); }
 
 json PointJson(Point p) { return json::array({p.x, p.y}); }
+
+// Property values of a document or a macro object, by property definition id.
+json PropertiesJson(const std::map<double, PropertyValue>& properties) {
+    json list = json::array();
+    for (const auto& [id, value] : properties) {
+        json p{{"id", id}};
+        if (auto* text = std::get_if<std::u16string>(&value)) p["text"] = U8(*text);
+        else p["number"] = std::get<double>(value);
+        list.push_back(p);
+    }
+    return list;
+}
+
+void ReadProperties(const json& list, std::map<double, PropertyValue>& properties) {
+    for (const json& p : list) {
+        const double id = p.at("id").get<double>();
+        if (p.contains("text")) properties[id] = U16(p.at("text"));
+        else properties[id] = p.at("number").get<double>();
+    }
+}
 Point PointFrom(const json& value) { return {value.at(0).get<double>(), value.at(1).get<double>()}; }
 
 json ObjectJson(const Object& object) {
@@ -68,6 +88,7 @@ json ObjectJson(const Object& object) {
         j["userData"] = macro->userData;
         if (macro->mirrored) j["mirrored"] = true;
         if (macro->scale != 1.0) j["scale"] = macro->scale;
+        if (!macro->properties.empty()) j["properties"] = PropertiesJson(macro->properties);
     } else if (auto* fill = dynamic_cast<const FillObject*>(&object)) {
         j["color"] = fill->color;
     } else if (auto* group = dynamic_cast<const GroupObject*>(&object)) {
@@ -144,6 +165,7 @@ std::unique_ptr<Object> ObjectFrom(const json& j) {
         macro->userData = j.at("userData").get<std::vector<std::uint8_t>>();
         macro->mirrored = j.value("mirrored", false);
         macro->scale = j.value("scale", 1.0);
+        if (j.contains("properties")) ReadProperties(j.at("properties"), macro->properties);
         object = std::move(macro);
         break;
     }
@@ -227,14 +249,7 @@ json DocumentJson(const Document& document) {
         objects.push_back(o);
     }
     j["objects"] = objects;
-    json properties = json::array();
-    for (const auto& [id, value] : document.properties) {
-        json p{{"id", id}};
-        if (auto* text = std::get_if<std::u16string>(&value)) p["text"] = U8(*text);
-        else p["number"] = std::get<double>(value);
-        properties.push_back(p);
-    }
-    j["properties"] = properties;
+    j["properties"] = PropertiesJson(document.properties);
     j["lineStyles"] = json::array();
     for (const std::u16string& name : document.lineStyles) j["lineStyles"].push_back(U8(name));
     if (document.kind != kDocument2D) {
@@ -294,11 +309,7 @@ void ReadDocument(const json& j, Document& document) {
             for (const json& member : objects[i].at("members")) group->members.push_back(refs.at(member.get<std::size_t>()));
         document.objects[refs[i]] = std::move(object);
     }
-    for (const json& p : j.at("properties")) {
-        const double id = p.at("id").get<double>();
-        if (p.contains("text")) document.properties[id] = U16(p.at("text"));
-        else document.properties[id] = p.at("number").get<double>();
-    }
+    ReadProperties(j.at("properties"), document.properties);
     if (j.contains("lineStyles"))
         for (const json& name : j.at("lineStyles")) document.lineStyles.push_back(U16(name));
     if (j.contains("objects3D"))

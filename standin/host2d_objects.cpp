@@ -56,4 +56,10 @@ int RotateObject(std::uint32_t ref, double cx, double cy, double degrees) {
     return TransformObject("RotateObject", ref, Affine::Rotation(cx, cy, degrees));
 }
 
+int NotifyObject(int code, std::uint32_t ref) {
+    if (FAILED(Host().faults().Check("NotifyObject"))) return 0;
+    Host().objectNotifications.push_back({code, ref});
+    return 1;
+}
+
 }  // namespace Host2D

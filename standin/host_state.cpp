@@ -1,6 +1,8 @@
 #include "standin/host_state.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace standin {
 
@@ -12,6 +14,12 @@ HostState& Host() {
 namespace {
 
 constexpr double kMaterialPropertyId = 9.0;
+
+// The scans over a document's objects ask every object whether it is a group: its type answers
+// that far quicker than a cast.
+GroupObject* AsGroup(Object& object) {
+    return object.Type() == kTypeGroup ? static_cast<GroupObject*>(&object) : nullptr;
+}
 
 Layer BaseLayer(HostState& host) {
     Layer layer;
@@ -42,6 +50,7 @@ void HostState::Reset() {
     editState = 0;
     processActive = false;
     lastSelectionRequest.clear();
+    objectNotifications.clear();
     equidistantOnWrongSide = false;
 }
 
@@ -117,8 +126,7 @@ std::uint32_t HostState::AddObjectTo(Document& document, int viewNumber, std::ui
     document.objects[ref] = std::move(object);
     if (joinsGroups)
         for (auto& [groupRef, candidate] : document.objects)
-            if (auto* group = dynamic_cast<GroupObject*>(candidate.get()); group && group->open)
-                group->members.push_back(ref);
+            if (GroupObject* group = AsGroup(*candidate); group && group->open) group->members.push_back(ref);
     return ref;
 }
 
@@ -134,24 +142,35 @@ Object* HostState::FindObject(std::uint32_t ref, Document** owner) {
 
 bool HostState::DeleteObject(std::uint32_t ref) {
     Document* document = nullptr;
-    Object* object = FindObject(ref, &document);
-    if (!object) return false;
-    if (auto* group = dynamic_cast<GroupObject*>(object)) {
-        const std::vector<std::uint32_t> members = group->members;
-        for (std::uint32_t member : members) DeleteObject(member);
+    if (!FindObject(ref, &document)) return false;
+    // What goes with the object: what it holds and, for a group, its members, each with what it
+    // holds in turn. One pass over the document finds every container's objects.
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> held;
+    for (const auto& [objectRef, object] : document->objects)
+        if (object->parent) held[object->parent].push_back(objectRef);
+    std::unordered_set<std::uint32_t> doomed;
+    std::vector<std::uint32_t> pending{ref};
+    while (!pending.empty()) {
+        const std::uint32_t next = pending.back();
+        pending.pop_back();
+        const auto found = document->objects.find(next);
+        if (found == document->objects.end() || !doomed.insert(next).second) continue;
+        if (GroupObject* group = AsGroup(*found->second))
+            pending.insert(pending.end(), group->members.begin(), group->members.end());
+        if (const auto inside = held.find(next); inside != held.end())
+            pending.insert(pending.end(), inside->second.begin(), inside->second.end());
     }
-    for (Object* member : document->Members(ref)) DeleteObject(member->ref);
-    document->objects.erase(ref);
-    std::erase(document->selection, ref);
+    for (std::uint32_t gone : doomed) document->objects.erase(gone);
+    std::erase_if(document->selection, [&](std::uint32_t selected) { return doomed.count(selected) > 0; });
     // A temporary group (kind 1, closed, never stored) goes with the last of its members.
     std::vector<std::uint32_t> emptied;
     for (auto& [groupRef, candidate] : document->objects)
-        if (auto* group = dynamic_cast<GroupObject*>(candidate.get()))
-            if (std::erase(group->members, ref) && group->members.empty() && group->kind == 1 && !group->open &&
-                !group->stored)
+        if (GroupObject* group = AsGroup(*candidate))
+            if (std::erase_if(group->members, [&](std::uint32_t member) { return doomed.count(member) > 0; }) &&
+                group->members.empty() && group->kind == 1 && !group->open && !group->stored)
                 emptied.push_back(groupRef);
     for (std::uint32_t groupRef : emptied) document->objects.erase(groupRef);
-    if (document->openContour == ref) document->openContour = 0;
+    if (doomed.count(document->openContour)) document->openContour = 0;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -141,6 +142,9 @@ public:
 
     // The process bracket.
     bool processActive = false;
+
+    // Calls of Host2D::NotifyObject, in order: the code and the reference.
+    std::vector<std::pair<int, std::uint32_t>> objectNotifications;
 
     // The entries of the last selection request, in order; 0 for an empty entry.
     std::vector<std::uint32_t> lastSelectionRequest;

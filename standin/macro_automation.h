@@ -15,6 +15,7 @@ HRESULT MacroGetPlacement(std::uint32_t ref, double* x, double* y, double* angle
 HRESULT MacroSetPlacement(std::uint32_t ref, double x, double y, double angle, VARIANT_BOOL mirrored, double scale);
 HRESULT MacroSetContents(std::uint32_t ref, const VARIANT& objects);
 HRESULT MacroSetLibraryFileName(std::uint32_t ref, BSTR path);
+HRESULT MacroGetLibraryFileName(std::uint32_t ref, BSTR* path);
 HRESULT MacroSetFlag(std::uint32_t ref, const char* call, LONG value);
 HRESULT MacroSetObjectKind(std::uint32_t ref, LONG kind);
 HRESULT MacroSetUserData(std::uint32_t ref, const VARIANT& bytes);
@@ -28,6 +29,7 @@ HRESULT MacroGetPropertyValue(std::uint32_t ref, IHostPropertyDefinition* defini
 // IHostMacroObject's further methods, IHostLibraryObjectSettings and IHostPropertyKeeper.
 #define STANDIN_MACRO_METHODS                                                                                 \
     HRESULT SetLibraryFileName(BSTR path) override { return MacroSetLibraryFileName(this->key_, path); }     \
+    HRESULT GetLibraryFileName(BSTR* path) override { return MacroGetLibraryFileName(this->key_, path); }    \
     HRESULT GetPlacement(double* x, double* y, double* a, VARIANT_BOOL* m, double* s) override {              \
         return MacroGetPlacement(this->key_, x, y, a, m, s);                                                   \
     }                                                                                                         \

@@ -62,12 +62,16 @@ std::u16string FileStem(std::u16string_view path) {
 }
 
 std::u16string ModuleDirectory(HMODULE module) {
+    const std::u16string path = ModuleFileName(module);
+    const std::size_t separator = LastPathSeparator(path);
+    return separator == std::u16string::npos ? path : path.substr(0, separator);
+}
+
+std::u16string ModuleFileName(HMODULE module) {
     OLECHAR buffer[MAX_PATH];
     const DWORD length = GetModuleFileNameW(module, buffer, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return {};
-    const std::u16string_view path(buffer, length);
-    const std::size_t separator = LastPathSeparator(path);
-    return std::u16string(separator == std::u16string_view::npos ? path : path.substr(0, separator));
+    return std::u16string(buffer, length);
 }
 
 }  // namespace nesting

@@ -18,5 +18,7 @@ bool ParseScaleString(std::u16string_view text, double& a, double& b);
 std::u16string FileStem(std::u16string_view path);
 // The folder of a module's file; empty when its path cannot be obtained or is too long.
 std::u16string ModuleDirectory(HMODULE module);
+// A module's file path; empty when it cannot be obtained or is too long.
+std::u16string ModuleFileName(HMODULE module);
 
 }  // namespace nesting

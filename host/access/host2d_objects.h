@@ -15,5 +15,7 @@ HOST_API int DeleteObject(std::uint32_t ref);
 HOST_API int MoveObject(std::uint32_t ref, double dx, double dy);
 // Counter-clockwise by degrees about (cx, cy), in the coordinates of the object's own view.
 HOST_API int RotateObject(std::uint32_t ref, double cx, double cy, double degrees);
+// Tells the host that a library object changed; the code says how.
+HOST_API int NotifyObject(int code, std::uint32_t ref);
 
 }  // namespace Host2D

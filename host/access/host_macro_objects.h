@@ -14,6 +14,7 @@ struct IHostMacroObject : IUnknown {
     virtual HRESULT GetLibraryName(BSTR* name) = 0;
     virtual HRESULT SetLibraryName(BSTR name) = 0;
     virtual HRESULT SetLibraryFileName(BSTR path) = 0;
+    virtual HRESULT GetLibraryFileName(BSTR* path) = 0;
     // The placement point and angle; mirrored is VARIANT_TRUE after an odd number of mirrorings,
     // scale is the factor the contents were scaled by since they were set.
     virtual HRESULT GetPlacement(double* x, double* y, double* angle, VARIANT_BOOL* mirrored, double* scale) = 0;

@@ -24,7 +24,8 @@ constexpr double kEquidistantReadTolerance = 0.05;
 
 std::uint32_t DrawContour(NPolygon& polygon) {
     const std::size_t drawn = polygon.drawnLines.size();
-    Host2D::BeginContour(1);
+    // Without an open contour the lines would stand in the drawing, and nothing would delete them.
+    if (!Host2D::BeginContour(1)) return 0;
     polygon.Draw(kContourStyle);
     // The lines belong to the contour and go with it.
     polygon.drawnLines.resize(drawn);

@@ -210,13 +210,19 @@ NestingMacroObjectPtr CreateRemnantMacroObjectAtPoint(double x, double y, int ki
 }
 
 NestingMacroObjectPtr CreateRemnantMacroObject(const NPolygonPtr& polygon, const std::u16string& name, int kind) {
-    if (!polygon || polygon->points.empty()) return Empty();
+    return CreateRemnantMacroObject(std::vector<NPolygonPtr>{polygon}, name, kind);
+}
+
+NestingMacroObjectPtr CreateRemnantMacroObject(const std::vector<NPolygonPtr>& polygons, const std::u16string& name,
+                                               int kind) {
+    if (polygons.empty() || !polygons.front() || polygons.front()->points.empty()) return Empty();
     ComPtr<IHostGroup> group = CreateDrawingGroup(kDrawingGroupKind);
     if (!group) return Empty();
     GroupGuard lines(group);
     ThrowIfFailed(group->Open());
     try {
-        polygon->Draw(kRemnantLineStyle);
+        for (const NPolygonPtr& polygon : polygons)
+            if (polygon && !polygon->points.empty()) polygon->Draw(kRemnantLineStyle);
     } catch (...) {
         group->Close();
         throw;

@@ -38,6 +38,10 @@ NestingMacroObjectPtr CreateSheetMacroObject(const std::u16string& name, double 
 NestingMacroObjectPtr CreateRemnantMacroObjectAtPoint(double x, double y, int kind);
 // Empty for a polygon without points.
 NestingMacroObjectPtr CreateRemnantMacroObject(const NPolygonPtr& polygon, const std::u16string& name, int kind);
+// A remnant of an outline and its islands (the outline first); empty when the outline has no points.
+// Islands without points are left out.
+NestingMacroObjectPtr CreateRemnantMacroObject(const std::vector<NPolygonPtr>& polygons, const std::u16string& name,
+                                               int kind);
 // The source drawing's objects centred on the placement point (0, 0); empty when nothing was copied.
 NestingMacroObjectPtr CreatePartMacroObject(const std::u16string& path, int kind);
 // A part (kind 101) holding the two parts; empty when a twin lacks its host object.

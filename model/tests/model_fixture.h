@@ -40,6 +40,22 @@ protected:
         }, copies);
     }
 
+    // The sheets of most model tests: 1000 x 500, 10 thick.
+    static void UseSmallSheets(NestingModel& model) {
+        model.sheetLength = 1000;
+        model.sheetWidth = 500;
+        model.sheetThickness = 10;
+    }
+    // A prepared part of the record whose outline box starts at the point, standing in the view.
+    static FigurePtr PlacedPart(NestingModel& model, const PartRecord& record, double x, double y, int view) {
+        FigurePtr part = model.AddFigure(record);
+        model.PrepareFigures();
+        if (view != part->GetViewNumber()) part->MoveToView(view, false);
+        const NRect box = part->outerContours.front()->BoundingBox();
+        part->Transform(x - box.minX, y - box.minY, 0, false);
+        return part;
+    }
+
     static std::size_t LayoutSheetCount() { return Working().layoutSheets.size(); }
     static standin::MacroObject* HostObject(const NObjectPtr& object) {
         return object ? Stored<standin::MacroObject>(object->GetReference()) : nullptr;

@@ -3,11 +3,11 @@
 // 0.2 mm between them and the edge gap to the sheet edge; and a part that fits only inside a hole of
 // a part placed before it goes there.
 #include "placement/nesting_optimizer.h"
+#include "placement/tests/clipper_oracle.h"
 #include "placement/tests/generated_parts.h"
 #include "placement/tests/placement_fixtures.h"
 
 #include <gtest/gtest.h>
-#include <polyclipping/clipper.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,29 +18,8 @@ namespace {
 
 using namespace placement_testing;
 
-constexpr double kClipperScale = 1000.0;
-
-ClipperLib::Paths ToPaths(const std::vector<NPolygonPtr>& contours) {
-    ClipperLib::Paths paths;
-    for (const NPolygonPtr& c : contours) {
-        ClipperLib::Path path;
-        for (const NPoint& p : c->points)
-            path.push_back({static_cast<ClipperLib::cInt>(std::llround(p.x * kClipperScale)),
-                            static_cast<ClipperLib::cInt>(std::llround(p.y * kClipperScale))});
-        paths.push_back(path);
-    }
-    return paths;
-}
-
 double OverlapArea(const Figure& a, const Figure& b) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(ToPaths(a.outerContours), ClipperLib::ptSubject, true);
-    clipper.AddPaths(ToPaths(b.outerContours), ClipperLib::ptClip, true);
-    ClipperLib::Paths out;
-    clipper.Execute(ClipperLib::ctIntersection, out, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    double area = 0;
-    for (const ClipperLib::Path& p : out) area += ClipperLib::Area(p);
-    return std::fabs(area) / (kClipperScale * kClipperScale);
+    return ClippedArea(ToPaths(a.outerContours), ToPaths(b.outerContours), ClipperLib::ctIntersection);
 }
 
 double DistanceToSegment(const NPoint& p, const NPoint& a, const NPoint& b) {

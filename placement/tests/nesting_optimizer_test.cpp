@@ -260,14 +260,19 @@ TEST_F(OptimizerTest, EditedPartIsPlacedOnlyWhileShiftIsHeld) {
     EXPECT_NEAR(Corner(part).x, 10, 0.05);
 }
 
-TEST_F(OptimizerTest, PartWithoutOffsetOutlineIsNotPlacedNorPushed) {
+// Without an offset outline a part's box says nothing about where its outline may go, but the parts
+// container lays such parts out by their boxes all the same.
+TEST_F(OptimizerTest, PartWithoutOffsetOutlineIsPlacedOnlyByItsBox) {
     FigurePtr part = MakePart(Box(300, 300, 400, 400));
     part->offsetContours.clear();
+    part->hullContours.clear();
     optimizer.SetObjects({}, {sheet});
     EXPECT_FALSE(optimizer.PlaceFigure(part, sheet, PlacementMode::Optimize));
-    EXPECT_FALSE(optimizer.PlaceFigure(part, sheet, PlacementMode::BoxLayout));
     EXPECT_FALSE(optimizer.MoveFigure(part, sheet, PlacementMode::PushLeft));
     EXPECT_NEAR(Corner(part).x, 300, 1e-9);
+    EXPECT_TRUE(optimizer.PlaceFigure(part, sheet, PlacementMode::BoxLayout));
+    EXPECT_EQ(part->sheet, sheet);
+    EXPECT_LT(Corner(part).x, 100);
 }
 
 struct PushCase {

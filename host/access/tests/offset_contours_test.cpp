@@ -149,6 +149,13 @@ TEST_F(OffsetContoursTest, FailingHostLeavesNoStrayObjects) {
     OffsetContours({Square(0, 0, 100, true)}, 5, 0, out);
     EXPECT_TRUE(out.empty()) << "an equidistant that reads as nothing gives nothing";
     EXPECT_EQ(ObjectCount(), before);
+
+    Host().faults().Clear();
+    Host().faults().Fail("BeginContour", E_FAIL, 1);
+    out.clear();
+    OffsetContours({Square(0, 0, 100, true)}, 5, 0, out);
+    EXPECT_TRUE(out.empty()) << "no contour, no equidistant";
+    EXPECT_EQ(ObjectCount(), before) << "the contour's lines are not drawn into the view instead";
 }
 
 TEST_F(OffsetContoursTest, PolygonAreaSubtractsHoles) {

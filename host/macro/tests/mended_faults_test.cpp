@@ -231,12 +231,14 @@ TEST_F(MendedFaults, CopiedContentsStandInTheDrawingAndTheTextCurvesAreOnlyTheir
 
 TEST_F(MendedFaults, SheetsAndRemnantsThatCannotBeMadeLeaveNothingBehind) {
     auto polygon = std::make_shared<NPolygon>(NPoint{}, std::vector<NPoint>{{200, 0}, {260, 0}, {260, 40}, {200, 40}});
+    auto island = std::make_shared<NPolygon>(NPoint{}, std::vector<NPoint>{{210, 10}, {220, 10}, {220, 20}, {210, 20}});
     const std::vector<std::pair<const char*, std::function<NestingMacroObjectPtr()>>> makers{
         {"IHostMacroObjects::Add", [] { return CreateSheetMacroObject(u"Лист", 100, 50, 102); }},
         {"IHostMacroObject::SetContents", [] { return CreateSheetMacroObject(u"Лист", 100, 50, 102); }},
         {"IHostMacroObjects::Add", [&] { return CreateRemnantMacroObject(polygon, u"Остаток", 104); }},
         {"IHostMacroObject::SetContents", [&] { return CreateRemnantMacroObject(polygon, u"Остаток", 104); }},
         {"IHostGroup::GetObjects", [&] { return CreateRemnantMacroObject(polygon, u"Остаток", 104); }},
+        {"IHostMacroObject::SetContents", [&] { return CreateRemnantMacroObject({polygon, island}, u"", 104); }},
     };
     const std::size_t before = DrawingObjectCount();
     for (const auto& [call, make] : makers) {

@@ -245,6 +245,29 @@ TEST_F(TwinOperations, RemnantsAroundAPointAndFromAPolygon) {
     EXPECT_NEAR(outlines[0]->BoxArea(), 2400, 1e-6);
 }
 
+TEST_F(TwinOperations, RemnantOfAnOutlineWithIslands) {
+    const auto box = [](double x0, double y0, double x1, double y1) {
+        return std::make_shared<NPolygon>(NPoint{}, std::vector<NPoint>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    };
+    const NPolygonPtr outline = box(0, 0, 300, 200), first = box(20, 20, 60, 60), second = box(100, 50, 150, 120);
+    const std::size_t before = DrawingObjectCount();
+    EXPECT_EQ(CreateRemnantMacroObject(std::vector<NPolygonPtr>{}, u"", 104)->GetReference(), 0u);
+    EXPECT_EQ(CreateRemnantMacroObject({std::make_shared<NPolygon>(), first}, u"", 104)->GetReference(), 0u)
+        << "islands without an outline make no remnant";
+    EXPECT_EQ(DrawingObjectCount(), before);
+
+    NestingMacroObjectPtr remnant = CreateRemnantMacroObject({outline, first, std::make_shared<NPolygon>(), second}, u"", 104);
+    ASSERT_NE(remnant->GetReference(), 0u);
+    EXPECT_TRUE(remnant->IsOwnObjectOfKind(104));
+    EXPECT_EQ(Working().Members(remnant->GetReference()).size(), 12u) << "one macro object holds every outline";
+    std::vector<NPolygonPtr> outlines;
+    remnant->ReadOutlines(outlines);
+    ASSERT_EQ(outlines.size(), 3u);
+    EXPECT_NEAR(outlines[0]->BoxArea(), 60000, 1e-6);
+    EXPECT_NEAR(outlines[1]->BoxArea(), 3500, 1e-6);
+    EXPECT_NEAR(outlines[2]->BoxArea(), 1600, 1e-6);
+}
+
 TEST_F(TwinOperations, CollectorsFindEveryMacroObjectAndTheSelectedOnesOfAKind) {
     NestingMacroObjectPtr part = MakePlate();
     NestingMacroObjectPtr sheet = CreateSheetMacroObject(u"Лист", 100, 100, 102);
