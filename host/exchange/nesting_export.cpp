@@ -131,19 +131,15 @@ public:
             if (copies.empty()) continue;
             anyCopies = true;
             ToBuffer(copies);
-            ComPtr<IHostDocument2D> document = CreateDocument2D(false);
+            ComPtr<IHostDocument2D> document = NewDrawing();
             if (!document) continue;
-            created_.push_back(ComPtr<IHostDocument>(document));
             const std::u16string stem = File(kSheetFileStem + Decimal(++n));
             sheet->DrawOutline();
             InsertBufferGroup();
             written = Save(document, stem) || written;
             ThrowIfFailed(HostApplication->SetActiveDocument(drawing_.Get()));
         }
-        ActivateFirstSheet();
-        if (written) ShowWarning(kSheetsExportedString);
-        else if (!anyCopies) ShowWarning(kNoSheetsExportedString);
-        StepDone();
+        EndFileStep(written, anyCopies, kSheetsExportedString, kNoSheetsExportedString);
     }
 
     void Remnants() {
@@ -169,9 +165,8 @@ public:
                 if (copies.empty() && (!drawOutline || remnant->contours.empty())) continue;
                 anyCopies = true;
                 if (!copies.empty()) ToBuffer(copies);
-                ComPtr<IHostDocument2D> document = CreateDocument2D(false);
+                ComPtr<IHostDocument2D> document = NewDrawing();
                 if (!document) continue;
-                created_.push_back(ComPtr<IHostDocument>(document));
                 const std::u16string stem = UniqueStem(File(kRemnantFileStem + RemnantFileSuffix(remnant->objectName)), stems);
                 if (drawOutline)
                     for (const NPolygonPtr& contour : remnant->contours) contour->Draw(kRemnantOutlineStyle);
@@ -180,10 +175,7 @@ public:
                 ThrowIfFailed(HostApplication->SetActiveDocument(drawing_.Get()));
             }
         }
-        ActivateFirstSheet();
-        if (written) ShowWarning(kRemnantsExportedString);
-        else if (!anyCopies) ShowWarning(kNoRemnantsExportedString);
-        StepDone();
+        EndFileStep(written, anyCopies, kRemnantsExportedString, kNoRemnantsExportedString);
     }
 
     void ThreeD(bool textsInto3D, bool textsAsCurves) {
@@ -251,6 +243,24 @@ private:
         for (const FigurePtr& part : model_.figures)
             if (part->GetViewNumber() == view) parts.push_back(part);
         return parts;
+    }
+
+    // A hidden drawing for one sheet's or remnant's files, closed at the end; null when the host
+    // gives none.
+    ComPtr<IHostDocument2D> NewDrawing() {
+        ComPtr<IHostDocument2D> document = CreateDocument2D(false);
+        if (document) created_.push_back(ComPtr<IHostDocument>(document));
+        return document;
+    }
+
+    // The sheet and remnant steps end on the first sheet's view and say that they wrote files, or
+    // that there was nothing to write; when files were due but none was written (the converter
+    // missing, which said so itself) they say nothing.
+    void EndFileStep(bool written, bool anyObjects, UINT writtenString, UINT nothingString) {
+        ActivateFirstSheet();
+        if (written) ShowWarning(writtenString);
+        else if (!anyObjects) ShowWarning(nothingString);
+        StepDone();
     }
 
     void ActivateFirstSheet() {

@@ -1,4 +1,5 @@
 // The attribute texts of an imported part: "[Q]" + copies, "[T]" + thickness, "[M]" + material.
+#include "host/access/collection_count.h"
 #include "host/access/host_texts.h"
 #include "host/exchange/part_import.h"
 
@@ -7,12 +8,6 @@
 
 namespace nesting {
 namespace {
-
-LONG CountOf(auto& collection) {
-    LONG count = 0;
-    ThrowIfFailed(collection->GetCount(&count));
-    return count;
-}
 
 // The number at the start of the text (blanks skipped), read as far as it goes; 0 when there is
 // none or it does not fit.

@@ -1,4 +1,5 @@
 // Label texts of a macro object, their heights, and copies of its contents into the drawing.
+#include "host/access/collection_count.h"
 #include "host/access/element_collectors.h"
 #include "host/access/host2d.h"
 #include "host/access/host_groups.h"
@@ -12,12 +13,6 @@
 
 namespace nesting {
 namespace {
-
-LONG CountOf(auto& collection) {
-    LONG count = 0;
-    ThrowIfFailed(collection->GetCount(&count));
-    return count;
-}
 
 DrawingObjectList GroupObjects(std::uint32_t groupRef) {
     DrawingObjectList objects;

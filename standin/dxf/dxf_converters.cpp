@@ -24,6 +24,21 @@ public:
     }
 };
 
+// Runs work on a document made or opened for one conversion; the document is closed again on every
+// way out, and the one active before is active again.
+template <class Work>
+void InPassingDocument(Document& document, Document* previous, Work work) {
+    struct Closer {
+        std::uint32_t id;
+        Document* previous;
+        ~Closer() {
+            Host().CloseDocument(id);
+            Host().SetActiveDocument(previous);
+        }
+    } closer{document.id, previous};
+    work(document);
+}
+
 HRESULT Refused(const std::u16string& file, const std::u16string& why) {
     const std::u16string text = file + u": " + why;
     return Fail(text.c_str());
@@ -70,18 +85,10 @@ public:
             return;
         }
         Document* previous = Host().ActiveDocument();
-        Document& fragment = Host().NewDocument(kDocument2D, false);
-        const std::uint32_t id = fragment.id;
-        try {
+        InPassingDocument(Host().NewDocument(kDocument2D, false), previous, [&](Document& fragment) {
             dxf::ImportDxf(drawing, fragment, 0);
             if (!SaveDocumentFile(fragment, target)) throw dxf::DxfError{u"the fragment " + target + u" cannot be written"};
-        } catch (...) {
-            Host().CloseDocument(id);
-            Host().SetActiveDocument(previous);
-            throw;
-        }
-        Host().CloseDocument(id);
-        Host().SetActiveDocument(previous);
+        });
     }
 };
 
@@ -103,16 +110,7 @@ public:
         Document* previous = Host().ActiveDocument();
         Document* opened = OpenDocumentFile(source, false);
         if (!opened) throw dxf::DxfError{u"the drawing " + source + u" cannot be opened"};
-        const std::uint32_t id = opened->id;
-        try {
-            dxf::ExportDxf(*opened, target);
-        } catch (...) {
-            Host().CloseDocument(id);
-            Host().SetActiveDocument(previous);
-            throw;
-        }
-        Host().CloseDocument(id);
-        Host().SetActiveDocument(previous);
+        InPassingDocument(*opened, previous, [&target](Document& drawing) { dxf::ExportDxf(drawing, target); });
     }
 };
 
