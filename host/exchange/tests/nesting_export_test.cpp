@@ -262,15 +262,50 @@ TEST_F(ExportFixture, WrittenDxfFilesPassTheAuditAndHoldTheOutlines) {
     Host().SetActiveDocument(working_);
 }
 
-// The map read back gives the drawing's outlines and layers again.
+// The curves of a drawing as a reader of the map sees them: each one's style (a user style by
+// its name), and the box of all of them in layout-sheet coordinates.
+struct MapCurves {
+    std::vector<std::string> styles;
+    std::vector<double> box{1e9, 1e9, -1e9, -1e9};
+};
+
+MapCurves CurvesOf(standin::Document& d) {
+    MapCurves curves;
+    for (const standin::View& view : d.views)
+        for (standin::Object* object : d.ViewObjects(view.number)) {
+            std::vector<standin::Object*> leaves{object};
+            if (object->Type() == standin::kTypeMacro) leaves = d.Members(object->ref);
+            for (standin::Object* leaf : leaves) {
+                const standin::Affine sheet{view.scale, 0, 0, view.scale, view.x, view.y};
+                const std::vector<standin::CurvePiece> pieces =
+                    standin::PiecesInFrame(d, *leaf, standin::Compose(sheet, d.ToViewFrame(*leaf)));
+                if (pieces.empty()) continue;
+                const std::u16string name = d.LineStyleName(leaf->style);
+                curves.styles.push_back(name.empty() ? std::to_string(leaf->style) : Utf16ToUtf8(name));
+                for (const standin::CurvePiece& piece : pieces) piece.ExtendBounds(curves.box.data());
+            }
+        }
+    std::sort(curves.styles.begin(), curves.styles.end());
+    return curves;
+}
+
+// The map read back gives the drawing's outlines, styles and layers again, where they stand on
+// the layout sheets.
 TEST_F(ExportFixture, TheMapReadsBackAsTheDrawing) {
     Export(true, false, false, false, false, false, ExportFormat::DxfOnly);
     const std::vector<double> expected = dxf_testing::OutlineAreas(Working());
+    const MapCurves drawn = CurvesOf(Working());
     standin::Document& back = Host().NewDrawing(false);
     ComPtr<IUnknown> made;
     made.Attach(standin::CreateDxfImportConverter());
     ThrowIfFailed(ComPtr<IHostConverter>(made)->Convert(BStr((out_ / "card.dxf").u16string()).Get(), BStr(u"").Get(), 1, 0));
     EXPECT_TRUE(dxf_testing::SameAreas(dxf_testing::OutlineAreas(back), expected));
+    const MapCurves read = CurvesOf(back);
+    EXPECT_EQ(read.styles, drawn.styles);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(read.box[i], drawn.box[i], 1e-6);
+    // Three A4 layout sheets side by side, each with a sheet's view at its scale.
+    EXPECT_GT(drawn.box[2], 2 * 297.0);
+    EXPECT_LT(drawn.box[3], 500.0);
     for (const standin::View& view : Working().views)
         for (const standin::Layer& layer : view.layers)
             if (!layer.name.empty()) {

@@ -149,6 +149,19 @@ TEST_F(PartImport, PolylineStylesMakeNoOutlineOfACircle) {
     EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"Не удалось загрузить 1 деталей. Не обнаружен внешний контур."});
 }
 
+TEST_F(PartImport, ADamagedFileIsRefusedWithItsReason) {
+    std::ofstream(folder_ / "cut.dxf") << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n";
+    std::vector<PartRecord> records = {{Path("cut.dxf"), u"", 1, 0.0}};
+    ImportPartFiles(model, records);
+    EXPECT_TRUE(records.empty());
+    ASSERT_EQ(Host().errorTexts().size(), 1u);
+    EXPECT_NE(Host().errorTexts()[0].find(u"cut.dxf: line 7: the file ends after a group code without its value"),
+              std::u16string::npos)
+        << Utf16ToUtf8(Host().errorTexts()[0]);
+    EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"Не удалось загрузить 1 деталей. Не обнаружен внешний контур."});
+    EXPECT_EQ(Host().Documents().size(), 1u);
+}
+
 TEST_F(PartImport, WithoutTheConverterEveryDxfRecordFails) {
     WithoutConverters();
     std::vector<PartRecord> records = {{OutlinedDxf("a.dxf", 2), u"", 1, 0.0}, {OutlinedDxf("b.dxf", 2), u"", 1, 0.0}};
