@@ -27,9 +27,9 @@ protected:
 
     std::u16string Path(const std::string& name) const { return (folder_ / name).u16string(); }
 
-    std::u16string Dxf(const nlohmann::json& spec, const std::string& name) {
+    std::u16string Dxf(const nlohmann::json& description, const std::string& name) {
         const std::filesystem::path file = folder_ / name;
-        dxf_testing::WriteWithEzdxf(spec, file);
+        dxf_testing::WriteWithEzdxf(description, file);
         return file.u16string();
     }
 

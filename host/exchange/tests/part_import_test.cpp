@@ -77,7 +77,7 @@ TEST_P(OutlineStyles, MakePartsWithTheirAttributes) {
     hole.update(c.style);
     json bolt = {{"type", "circle"}, {"center", {0, 0}}, {"radius", 3}};
     bolt.update(c.style);
-    const json spec = {{"version", c.version},
+    const json description = {{"version", c.version},
                        {"encoding", "cp1251"},
                        {"linetypes", {"Z5LT_BASIC"}},
                        {"blocks", {{"BOLT", {{"entities", {bolt}}}}}},
@@ -85,7 +85,7 @@ TEST_P(OutlineStyles, MakePartsWithTheirAttributes) {
                         {ClosedPolyline({{0, 0, 0.3}, {120, 0}, {120, 60}, {0, 60}}, c.style), hole,
                          {{"type", "insert"}, {"name", "BOLT"}, {"insert", {20, 30}}}, Text("[Q]3", 5, 5),
                          Text("[T]2.5", 5, 10), Text("[M]Ст3пс", 5, 15), Text("Плита 1", 5, 20)}}};
-    std::vector<PartRecord> records = {{Dxf(spec, "Плита.dxf"), u"", 1, 0.0}};
+    std::vector<PartRecord> records = {{Dxf(description, "Плита.dxf"), u"", 1, 0.0}};
     ImportPartFiles(model, records);
     ASSERT_EQ(records.size(), 1u) << Utf16ToUtf8(MessageTexts().empty() ? u"" : MessageTexts()[0]);
     const PartRecord& record = records[0];

@@ -35,9 +35,9 @@ protected:
 
     std::filesystem::path File(const std::string& name) const { return folder_ / name; }
 
-    std::filesystem::path Written(const nlohmann::json& spec, const std::string& name) {
+    std::filesystem::path Written(const nlohmann::json& description, const std::string& name) {
         const std::filesystem::path file = File(name);
-        WriteWithEzdxf(spec, file);
+        WriteWithEzdxf(description, file);
         return file;
     }
 

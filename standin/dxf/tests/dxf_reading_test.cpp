@@ -96,11 +96,11 @@ class Styles : public DxfFiles, public ::testing::WithParamInterface<StyleCase> 
 TEST_P(Styles, ComeFromTheResolvedAttributes) {
     const StyleCase& c = GetParam();
     // True colours come with R2004 and later.
-    json spec = {{"version", "R2018"},
+    json description = {{"version", "R2018"},
                  {"linetypes", {"Z5LT_BASIC", "DASHED"}},
                  {"layers", {{{"name", "GREEN"}, {"color", 3}, {"lineweight", 35}, {"linetype", "DASHED"}}}},
                  {"entities", {Polyline({{0, 0}, {10, 0}, {10, 10}}, c.attributes)}}};
-    ASSERT_EQ(Read(Written(spec, "style.dxf")), u"");
+    ASSERT_EQ(Read(Written(description, "style.dxf")), u"");
     const auto polylines = ObjectsOf<standin::PolylineObject>();
     ASSERT_EQ(polylines.size(), 1u);
     if (c.style.empty()) {
@@ -155,7 +155,7 @@ TEST_F(DxfFiles, BlocksAreExplodedAsTheyAreInserted) {
                          {{{"type", "line"}, {"start", {10, 0}}, {"end", {20, 0}}, {"layer", "0"}, {"color", 0}},
                           {{"type", "arc"}, {"center", {10, 0}}, {"radius", 5}, {"start_angle", 0}, {"end_angle", 90},
                            {"layer", "KEEP"}}}}};
-    const json spec = {
+    const json description = {
         {"version", "R2000"},
         {"layers", {{{"name", "L1"}}, {{"name", "KEEP"}}}},
         {"blocks", {{"B", block}, {"OUTER", {{"entities", {{{"type", "insert"}, {"name", "B"}, {"insert", {0, 0}}}}}}}}},
@@ -164,7 +164,7 @@ TEST_F(DxfFiles, BlocksAreExplodedAsTheyAreInserted) {
            {"layer", "L1"}, {"color", 1}},
           {{"type", "insert"}, {"name", "B"}, {"insert", {0, 200}}, {"xscale", -1}},
           {{"type", "insert"}, {"name", "OUTER"}, {"insert", {0, 300}}, {"columns", 3}, {"column_spacing", 50}}}}};
-    ASSERT_EQ(Read(Written(spec, "blocks.dxf")), u"");
+    ASSERT_EQ(Read(Written(description, "blocks.dxf")), u"");
     const auto lines = ObjectsOf<standin::LineObject>();
     const auto arcs = ObjectsOf<standin::ArcObject>();
     ASSERT_EQ(lines.size(), 5u);
@@ -190,21 +190,21 @@ TEST_F(DxfFiles, BlocksAreExplodedAsTheyAreInserted) {
 }
 
 TEST_F(DxfFiles, ArcsOfABlockScaledUnequallyAreRefused) {
-    const json spec = {{"version", "R2000"},
+    const json description = {{"version", "R2000"},
                        {"blocks", {{"ROUND", {{"entities", {{{"type", "circle"}, {"center", {0, 0}}, {"radius", 1}}}}}}}},
                        {"entities", {{{"type", "insert"}, {"name", "ROUND"}, {"insert", {0, 0}}, {"xscale", 2}, {"yscale", 1}}}}};
-    const std::u16string error = Read(Written(spec, "ellipse.dxf"));
+    const std::u16string error = Read(Written(description, "ellipse.dxf"));
     EXPECT_NE(error.find(u"unequal scales"), std::u16string::npos) << Utf16ToUtf8(error);
     EXPECT_TRUE(Active().ViewObjects(0).empty()) << "nothing of a refused file is read";
 }
 
 TEST_F(DxfFiles, EntitiesFacingDownAreTurnedOver) {
-    const json spec = {{"version", "R2000"},
+    const json description = {{"version", "R2000"},
                        {"entities",
                         {{{"type", "arc"}, {"center", {10, 0}}, {"radius", 5}, {"start_angle", 0}, {"end_angle", 90},
                           {"extrusion", {0, 0, -1}}},
                          {{"type", "circle"}, {"center", {10, 0}}, {"radius", 5}}}}};
-    ASSERT_EQ(Read(Written(spec, "down.dxf")), u"");
+    ASSERT_EQ(Read(Written(description, "down.dxf")), u"");
     const auto arcs = ObjectsOf<standin::ArcObject>();
     const auto circles = ObjectsOf<standin::CircleObject>();
     ASSERT_EQ(arcs.size(), 1u);

@@ -52,12 +52,12 @@ inline int RunScript(const char* script, const std::vector<std::filesystem::path
 }
 
 // Writes the described file; false (with a test failure) when ezdxf refused the description.
-inline bool WriteWithEzdxf(const nlohmann::json& spec, const std::filesystem::path& file) {
-    const std::filesystem::path specFile = file.string() + ".json";
-    std::ofstream(specFile) << spec.dump();
+inline bool WriteWithEzdxf(const nlohmann::json& description, const std::filesystem::path& file) {
+    const std::filesystem::path descriptionFile = file.string() + ".json";
+    std::ofstream(descriptionFile) << description.dump();
     std::string output;
-    const int status = RunScript("ezdxf_write.py", {specFile, file}, output);
-    std::filesystem::remove(specFile);
+    const int status = RunScript("ezdxf_write.py", {descriptionFile, file}, output);
+    std::filesystem::remove(descriptionFile);
     EXPECT_EQ(status, 0) << output;
     return status == 0;
 }

@@ -1,6 +1,6 @@
 """Writes a DXF file with ezdxf, an independent writer, from a JSON description.
 
-Usage: ezdxf_write.py SPEC.json OUT.dxf
+Usage: ezdxf_write.py DESCRIPTION.json OUT.dxf
 
 The description: {"version": "R12" | "R2000" | "R2018", "encoding": "cp1251" (optional),
 "layers": [{"name", "color", "true_color", "linetype", "lineweight", "off"}],
@@ -85,27 +85,27 @@ def add(space, e, version):
 
 def main():
     with open(sys.argv[1], encoding="utf-8") as f:
-        spec = json.load(f)
-    version = spec.get("version", "R2000")
+        description = json.load(f)
+    version = description.get("version", "R2000")
     doc = ezdxf.new(version)
-    if "encoding" in spec:
-        doc.encoding = spec["encoding"]
-    for name in spec.get("linetypes", []):
+    if "encoding" in description:
+        doc.encoding = description["encoding"]
+    for name in description.get("linetypes", []):
         if name not in doc.linetypes:
             doc.linetypes.add(name, pattern=[0.0], description="solid")
-    for layer in spec.get("layers", []):
+    for layer in description.get("layers", []):
         a = {"color": layer.get("color", 7), "linetype": layer.get("linetype", "Continuous")}
         if version != "R12":
             a.update({k: layer[k] for k in ("true_color", "lineweight") if k in layer})
         created = doc.layers.add(layer["name"], **a)
         if layer.get("off"):
             created.off()
-    for name, block in spec.get("blocks", {}).items():
+    for name, block in description.get("blocks", {}).items():
         b = doc.blocks.new(name, base_point=block.get("base", [0, 0]))
         for e in block["entities"]:
             add(b, e, version)
     msp = doc.modelspace()
-    for e in spec.get("entities", []):
+    for e in description.get("entities", []):
         add(msp, e, version)
     doc.saveas(sys.argv[2])
 
