@@ -4,6 +4,7 @@
 #include "host/access/host_progress.h"
 #include "host/access/host_properties.h"
 #include "standin/automation_internal.h"
+#include "standin/dxf/converter_library.h"
 
 #include <algorithm>
 
@@ -64,6 +65,16 @@ public:
         if (!out) return E_POINTER;
         *out = nullptr;
         if (Host().hasProgressBar) return GiveOut(ProgressBarInterface(), out);
+        return S_OK;
+    }
+
+    // The converter of the converter module at the path.
+    HRESULT GetConverter(const VARIANT& path, IHostConverter** out) override {
+        STANDIN_CHECK("IHostApplication::GetConverter");
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (path.vt != VT_BSTR) return Fail(u"A converter is named by its library's path.", E_INVALIDARG);
+        *out = LoadConverter(BStr(path.bstrVal).Str()).Detach();
         return S_OK;
     }
 

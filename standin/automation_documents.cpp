@@ -3,6 +3,8 @@
 #include "host/access/host_document.h"
 #include "host/access/host_groups.h"
 #include "host/access/host_layout_sheets.h"
+#include "host/access/host_line_styles.h"
+#include "host/access/host_part3d.h"
 #include "host/access/host_properties.h"
 #include "host/access/host_selection.h"
 #include "host/access/host_views.h"
@@ -110,15 +112,15 @@ protected:
     using Tracked<DocumentInterfaceT, IHostPropertyKeeper, More...>::Tracked;
 };
 
-class Document2DCom final : public DocumentComBase<IHostDocument2D, IHostDocument2DEx> {
+// The drawing services of both document kinds: a 3D document answers them while one of its
+// objects' 2D contents is edited.
+template <class DocumentInterfaceT>
+class DrawingDocumentCom : public DocumentComBase<DocumentInterfaceT, IHostDocument2DEx, IHostDocumentStyles> {
 public:
-    explicit Document2DCom(std::uint32_t id) : DocumentComBase(id) {}
+    using BaseCom = DocumentComBase<DocumentInterfaceT, IHostDocument2DEx, IHostDocumentStyles>;
+    using BaseCom::key_;
 
-    HRESULT GetViewsAndLayersManager(IHostViewsAndLayersManager** out) override {
-        STANDIN_CHECK("IHostDocument2D::GetViewsAndLayersManager");
-        if (!DocumentOf(key_)) return Closed();
-        return GiveOut(ViewsManagerInterface(key_), out);
-    }
+    HRESULT GetLineStyles(IHostLineStyles** out) override { return DocumentLineStyles(key_, out); }
     HRESULT GetSelectionManager(IHostSelectionManager** out) override {
         STANDIN_CHECK("IHostDocument2DEx::GetSelectionManager");
         if (!DocumentOf(key_)) return Closed();
@@ -139,11 +141,38 @@ public:
         if (!DocumentOf(key_)) return Closed();
         return ExplodeMacroObjects(key_, objects);
     }
+
+protected:
+    explicit DrawingDocumentCom(std::uint32_t id) : BaseCom(id) {}
 };
 
-class Document3DCom final : public DocumentComBase<IHostDocument3D> {
+class Document2DCom final : public DrawingDocumentCom<IHostDocument2D> {
 public:
-    explicit Document3DCom(std::uint32_t id) : DocumentComBase(id) {}
+    explicit Document2DCom(std::uint32_t id) : DrawingDocumentCom(id) {}
+
+    HRESULT GetViewsAndLayersManager(IHostViewsAndLayersManager** out) override {
+        STANDIN_CHECK("IHostDocument2D::GetViewsAndLayersManager");
+        if (!DocumentOf(key_)) return Closed();
+        return GiveOut(ViewsManagerInterface(key_), out);
+    }
+};
+
+class Document3DCom final : public DrawingDocumentCom<IHostDocument3D> {
+public:
+    explicit Document3DCom(std::uint32_t id) : DrawingDocumentCom(id) {}
+
+    HRESULT QueryInterface(REFIID iid, void** out) override {
+        if (iid == IidOf<IHostDocument2DEx>()) {
+            const Document* document = DocumentOf(key_);
+            if (!document || !document->editedObject3D) {
+                if (out) *out = nullptr;
+                return E_NOINTERFACE;
+            }
+        }
+        return DrawingDocumentCom::QueryInterface(iid, out);
+    }
+
+    HRESULT GetTopPart(IHostPart3D** out) override { return TopPart(key_, out); }
 };
 
 class SubItemCom final : public ComObject<IHostDocumentSubItem> {
@@ -197,6 +226,8 @@ public:
     HRESULT Add(LONG kind, VARIANT_BOOL visible, IHostDocument** out) override {
         STANDIN_CHECK("IHostDocuments::Add");
         if (!out) return E_POINTER;
+        *out = nullptr;
+        if (Host().faults().GivesNothing("IHostDocuments::Add")) return S_OK;
         Document* document = nullptr;
         if (kind == kNewDocument2D) document = &Host().NewDocument(kDocument2D, visible != VARIANT_FALSE);
         else if (kind == kNewDocument3DPart) document = &Host().NewDocument(kDocument3DPart, false);

@@ -139,3 +139,12 @@ HRESULT ExplodeMacroObjects(std::uint32_t documentId, const VARIANT& objects);
 // The automation object of a group (IHostGroup, IHostObjectReference).
 ComPtr<IUnknown> GroupInterface(std::uint32_t groupRef);
 }  // namespace standin
+
+struct IHostLineStyles;
+struct IHostPart3D;
+namespace standin {
+// The line styles of a document (automation_line_styles.cpp).
+HRESULT DocumentLineStyles(std::uint32_t documentId, IHostLineStyles** out);
+// The 3D part of a 3D document (automation_part3d.cpp).
+HRESULT TopPart(std::uint32_t documentId, IHostPart3D** out);
+}  // namespace standin

@@ -222,6 +222,10 @@ public:
         STANDIN_CHECK("IHostTextItemParams::Update");
         return With([](TextItem&) {});
     }
+    HRESULT GetStr(BSTR* text) override {
+        if (!text) return E_POINTER;
+        return With([text](TextItem& item) { *text = BStr(item.text).Detach(); });
+    }
 
 private:
     template <class F>

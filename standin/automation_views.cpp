@@ -1,5 +1,6 @@
 // The views family: the views of a drawing, each view as a container of objects, and its layers.
 #include "host/access/host_document.h"
+#include "host/access/host_fills.h"
 #include "host/access/host_layers.h"
 #include "host/access/host_views.h"
 #include "standin/automation_internal.h"
@@ -139,14 +140,16 @@ public:
         STANDIN_CHECK("IHostLayer::Update");
         return Write([](View&, Layer&) {});
     }
-    // Removes the layer with the objects of its view on it; layer 0 stays.
+    // Removes the layer with the objects of its view on it when no other layer has its number;
+    // the view keeps a layer 0.
     HRESULT Delete() override {
         STANDIN_CHECK("IHostLayer::Delete");
         Document* document = nullptr;
         View* view = Host().FindViewByRef(viewRef_, &document);
         Layer* layer = view ? view->FindLayerById(key_) : nullptr;
         if (!layer) return Fail(u"The layer was deleted.");
-        if (layer->number == 0) return Fail(u"Layer 0 cannot be deleted.");
+        const auto zeros = std::count_if(view->layers.begin(), view->layers.end(), [](const Layer& l) { return l.number == 0; });
+        if (layer->number == 0 && zeros == 1) return Fail(u"Layer 0 cannot be deleted.");
         const int number = layer->number;
         const int viewNumber = view->number;
         std::erase_if(view->layers, [this](const Layer& l) { return l.id == key_; });
@@ -188,7 +191,8 @@ HRESULT GiveLayer(const View& view, const Layer* layer, IHostLayer** out) {
     return GiveOut(Wrapper<LayerCom>(layer->id, view.ref), out);
 }
 
-class LayersCom final : public ComObject<IHostLayers> {
+// Layers by key, and as a collection by index.
+class LayersCom final : public ComObject<IHostLayers, IHostObjectCollection> {
 public:
     explicit LayersCom(std::uint32_t viewRef) : viewRef_(viewRef) {}
 
@@ -206,6 +210,19 @@ public:
         }
         default: *out = nullptr; return Fail(u"A layer is named by its name, number or index.", E_INVALIDARG);
         }
+    }
+
+    HRESULT GetItem(LONG index, IUnknown** out) override {
+        STANDIN_CHECK("IHostObjectCollection::GetItem");
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        View* view = Host().FindViewByRef(viewRef_);
+        if (!view) return Gone();
+        if (index < 0 || static_cast<std::size_t>(index) >= view->layers.size()) return S_OK;
+        ComPtr<IHostLayer> layer;
+        const HRESULT hr = GiveLayer(*view, &view->layers[index], layer.Put());
+        if (SUCCEEDED(hr)) *out = ComPtr<IUnknown>(layer).Detach();
+        return hr;
     }
 
     HRESULT GetLayer(LONG number, IHostLayer** out) override {

@@ -82,6 +82,29 @@ Affine Document::ToViewFrame(const Object& object) {
     return m;
 }
 
+int Document::UserLineStyle(const std::u16string& name) {
+    if (const int style = FindLineStyle(name)) return style;
+    lineStyles.push_back(name);
+    return kLastHostStyle + static_cast<int>(lineStyles.size());
+}
+
+int Document::FindLineStyle(const std::u16string& name) const {
+    for (std::size_t i = 0; i < lineStyles.size(); ++i)
+        if (lineStyles[i] == name) return kLastHostStyle + 1 + static_cast<int>(i);
+    return 0;
+}
+
+std::u16string Document::LineStyleName(int style) const {
+    if (style <= kLastHostStyle || static_cast<std::size_t>(style - kLastHostStyle) > lineStyles.size()) return {};
+    return lineStyles[static_cast<std::size_t>(style - kLastHostStyle - 1)];
+}
+
+Object3D* Document::FindObject3D(std::uint32_t objectId) {
+    for (Object3D& object : objects3D)
+        if (object.id == objectId) return &object;
+    return nullptr;
+}
+
 int Document::SheetOfView(const View& view) const {
     double left = 0.0;
     for (std::size_t i = 0; i < layoutSheets.size(); ++i) {

@@ -56,6 +56,20 @@ enum DocumentKind : int {
 
 using PropertyValue = std::variant<std::u16string, double>;
 
+// Line styles up to this number are the host's own; the user styles a document defines by name
+// follow, numbered in the order they were defined.
+inline constexpr int kLastHostStyle = 100;
+
+// An object of a 3D part's tree: its base, its name and its 2D contents, which stand in a view of
+// the document of their own.
+struct Object3D {
+    std::uint32_t id = 0;
+    std::u16string name;
+    int base = 0;          // kind of the part's base object it was set on, 0 when none
+    bool created = false;  // a member of the part's tree
+    int contentsView = 0;  // number of the document's view that holds its 2D contents
+};
+
 class STANDIN_API Document {
 public:
     std::uint32_t id = 0;  // never reused, like object references
@@ -70,6 +84,9 @@ public:
     std::vector<std::uint32_t> selection;   // in selection order
     std::map<double, PropertyValue> properties;  // by property definition id
     std::vector<std::int32_t> subItems;
+    std::vector<std::u16string> lineStyles;  // user styles, from kLastHostStyle + 1 on
+    std::vector<Object3D> objects3D;         // the 3D part's tree, in order
+    std::uint32_t editedObject3D = 0;        // the 3D object whose contents are being edited, 0 when none
 
     View* FindView(int number);
     View& CurrentView();
@@ -83,6 +100,13 @@ public:
     Affine ToViewFrame(const Object& object);
     // Layout-sheet index of the view by its placement: the sheets lie side by side along x.
     int SheetOfView(const View& view) const;
+    // The number of the user style of that name (as spelt), defined when the document has none yet.
+    int UserLineStyle(const std::u16string& name);
+    // 0 when the document defines no style of that name.
+    int FindLineStyle(const std::u16string& name) const;
+    // The name of a user style; empty for the host's own styles and numbers the document does not define.
+    std::u16string LineStyleName(int style) const;
+    Object3D* FindObject3D(std::uint32_t id);
 };
 
 }  // namespace standin

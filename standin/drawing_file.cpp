@@ -194,9 +194,10 @@ std::unique_ptr<Object> ObjectFrom(const json& j) {
     return object;
 }
 
-json DrawingJson(const Document& document) {
+// A 2D drawing, or a 3D part with the 2D contents of its objects in views.
+json DocumentJson(const Document& document) {
     json j;
-    j["format"] = "zdg";
+    j["format"] = document.kind == kDocument2D ? "zdg" : "zpt";
     j["version"] = kFileVersion;
     j["currentView"] = document.currentView;
     json sheets = json::array();
@@ -249,10 +250,19 @@ json DrawingJson(const Document& document) {
     }
     j["objects"] = objects;
     j["properties"] = PropertiesJson(document.properties);
+    j["lineStyles"] = json::array();
+    for (const std::u16string& name : document.lineStyles) j["lineStyles"].push_back(U8(name));
+    if (document.kind != kDocument2D) {
+        json objects3D = json::array();
+        for (const Object3D& object : document.objects3D)
+            objects3D.push_back({{"name", U8(object.name)}, {"base", object.base}, {"created", object.created},
+                                 {"contentsView", object.contentsView}});
+        j["objects3D"] = objects3D;
+    }
     return j;
 }
 
-void ReadDrawing(const json& j, Document& document) {
+void ReadDocument(const json& j, Document& document) {
     HostState& host = Host();
     document.layoutSheets.clear();
     for (const json& s : j.at("layoutSheets")) {
@@ -300,18 +310,24 @@ void ReadDrawing(const json& j, Document& document) {
         document.objects[refs[i]] = std::move(object);
     }
     ReadProperties(j.at("properties"), document.properties);
+    if (j.contains("lineStyles"))
+        for (const json& name : j.at("lineStyles")) document.lineStyles.push_back(U16(name));
+    if (j.contains("objects3D"))
+        for (const json& o : j.at("objects3D")) {
+            Object3D object;
+            object.id = host.NewReference();
+            object.name = U16(o.at("name"));
+            object.base = o.at("base").get<int>();
+            object.created = o.at("created").get<bool>();
+            object.contentsView = o.at("contentsView").get<int>();
+            document.objects3D.push_back(object);
+        }
 }
 
 }  // namespace
 
 bool SaveDocumentFile(const Document& document, const std::u16string& path) {
-    json j;
-    if (document.kind == kDocument2D) {
-        j = DrawingJson(document);
-    } else {
-        j["format"] = "zpt";
-        j["version"] = kFileVersion;
-    }
+    const json j = DocumentJson(document);
     std::ofstream out(ToFileSystemPath(path), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << j.dump(1, '\t') << '\n';
@@ -327,13 +343,11 @@ Document* OpenDocumentFile(const std::u16string& path, bool visible) {
     if (format != "zdg" && format != "zpt") return nullptr;
     HostState& host = Host();
     Document& document = host.NewDocument(format == "zdg" ? kDocument2D : kDocument3DPart, visible);
-    if (format == "zdg") {
-        try {
-            ReadDrawing(j, document);
-        } catch (const std::exception&) {
-            host.CloseDocument(document.id);
-            return nullptr;
-        }
+    try {
+        ReadDocument(j, document);
+    } catch (const std::exception&) {
+        host.CloseDocument(document.id);
+        return nullptr;
     }
     document.path = path;
     return &document;

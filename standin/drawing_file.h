@@ -1,5 +1,6 @@
 #pragma once
-// The stand-in's own files: drawings and fragments (.zdg) and 3D parts (.zpt), as JSON. A file saved,
+// The stand-in's own files: drawings and fragments (.zdg) and 3D parts (.zpt, the objects of the
+// part's tree with the 2D contents of each in a view of its own), as JSON. A file saved,
 // opened and saved again is the same byte for byte: references are not stored, objects refer to
 // their containers by position in the file.
 #include "standin/document.h"

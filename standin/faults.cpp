@@ -7,9 +7,19 @@ namespace standin {
 
 void Faults::Fail(const std::string& call, HRESULT hr, int count, int skip) { rules_[call] = Rule{hr, count, skip}; }
 
+void Faults::GiveNothing(const std::string& call, int count) { nothing_[call] = count; }
+
+bool Faults::GivesNothing(const std::string& call) {
+    const auto it = nothing_.find(call);
+    if (it == nothing_.end() || it->second == 0) return false;
+    --it->second;
+    return true;
+}
+
 void Faults::Clear() {
     rules_.clear();
     calls_.clear();
+    nothing_.clear();
 }
 
 HRESULT Faults::Check(const std::string& call) {

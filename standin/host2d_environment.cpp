@@ -9,4 +9,6 @@ void EnableUpdates(int enable) { standin::Host().SetUpdatesEnabled(enable != 0);
 
 void PumpMessages() { standin::Host().faults().Check("PumpMessages"); }
 
+void ShowErrorText(const char16_t* text) { standin::Host().errorTexts().push_back(text ? text : u""); }
+
 }  // namespace Host2D

@@ -191,6 +191,12 @@ int SetObjectStyle(std::uint32_t ref, int style) {
     return 1;
 }
 
+int GetObjectStyle(std::uint32_t ref) {
+    if (Failed("GetObjectStyle")) return 0;
+    const Object* object = Host().FindObject(ref);
+    return object ? object->style : 0;
+}
+
 // Each line of the text becomes the outline of its box (0.7 x height per character), in the text's
 // container; the curves are gathered in a new group.
 std::uint32_t TextToCurves(std::uint32_t ref) {

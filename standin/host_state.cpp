@@ -37,6 +37,7 @@ void HostState::Reset() {
     faults_.Clear();
     updatesEnabled_ = true;
     messageBoxes_.clear();
+    errorTexts_.clear();
     messageBoxAnswers_.clear();
     progressCalls_.clear();
     hasProgressBar = true;
@@ -161,9 +162,17 @@ bool HostState::DeleteObject(std::uint32_t ref) {
     }
     for (std::uint32_t gone : doomed) document->objects.erase(gone);
     std::erase_if(document->selection, [&](std::uint32_t selected) { return doomed.count(selected) > 0; });
-    for (auto& [groupRef, candidate] : document->objects)
-        if (GroupObject* group = AsGroup(*candidate))
+    // A temporary group (kind 1, closed, never stored) goes with the last of its members.
+    std::vector<std::uint32_t> emptied;
+    for (auto& [groupRef, candidate] : document->objects) {
+        GroupObject* group = AsGroup(*candidate);
+        if (!group) continue;
+        const auto removed =
             std::erase_if(group->members, [&](std::uint32_t member) { return doomed.count(member) > 0; });
+        if (removed && group->members.empty() && group->kind == 1 && !group->open && !group->stored)
+            emptied.push_back(groupRef);
+    }
+    for (std::uint32_t groupRef : emptied) document->objects.erase(groupRef);
     if (doomed.count(document->openContour)) document->openContour = 0;
     return true;
 }
@@ -238,8 +247,24 @@ namespace {
 void CopyTree(Document& document, const Object& object, int parentIndex, CopyBuffer& out) {
     out.objects.push_back(object.Clone());
     out.parents.push_back(parentIndex);
+    Layer layer;
+    layer.number = object.layer;
+    if (View* view = document.FindView(object.view))
+        if (const Layer* source = view->FindLayerByNumber(object.layer)) layer = *source;
+    out.layers.push_back(layer);
+    out.styleNames.push_back(document.LineStyleName(object.style));
     const int index = static_cast<int>(out.objects.size()) - 1;
     for (Object* member : document.Members(object.ref)) CopyTree(document, *member, index, out);
+}
+
+// Gives the view a layer of the source layer's number when it has none, with its name, colour
+// and visibility.
+void EnsureSourceLayer(Document& document, int viewNumber, const Layer& source) {
+    View* view = document.FindView(viewNumber);
+    if (!view || view->FindLayerByNumber(source.number)) return;
+    Layer layer = source;
+    layer.id = Host().NewReference();
+    view->layers.push_back(layer);
 }
 
 }  // namespace
@@ -277,6 +302,8 @@ std::vector<std::uint32_t> HostState::InsertFromBuffer(Document& document, Point
         for (int holder = parent; holder >= 0; holder = buffer_.parents[static_cast<std::size_t>(holder)])
             shares = shares && buffer_.objects[static_cast<std::size_t>(holder)]->MembersShareFrame();
         if (shares) copy->Transform(Affine::Translation(at.x, at.y));
+        if (!buffer_.styleNames[i].empty()) copy->style = document.UserLineStyle(buffer_.styleNames[i]);
+        EnsureSourceLayer(document, viewNumber, buffer_.layers[i]);
         const int layer = copy->layer;
         const std::uint32_t ref =
             AddObjectTo(document, viewNumber, parent < 0 ? 0 : refs[static_cast<std::size_t>(parent)], std::move(copy));

@@ -46,10 +46,13 @@ struct Library {
 };
 
 // Objects copied to the buffer with what they hold, relative to the base point; parents are
-// indices into the list, -1 for the top objects.
+// indices into the list, -1 for the top objects. Each object's layer and user line style travel
+// with their names, for the document they go into.
 struct CopyBuffer {
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<int> parents;
+    std::vector<Layer> layers;                // the layer each object stood on (number and name)
+    std::vector<std::u16string> styleNames;   // empty for the host's own styles
 };
 
 class STANDIN_API HostState {
@@ -80,7 +83,8 @@ public:
     std::uint32_t AddObjectTo(Document& document, int viewNumber, std::uint32_t parent, std::unique_ptr<Object> object);
     // The object behind a reference in any open document.
     Object* FindObject(std::uint32_t ref, Document** owner = nullptr);
-    // Removes an object together with every object it holds (a group: with its members).
+    // Removes an object together with every object it holds (a group: with its members); a
+    // temporary group (kind 1, closed and not stored) left empty goes too.
     bool DeleteObject(std::uint32_t ref);
     // The view behind a view reference.
     View* FindViewByRef(std::uint32_t ref, Document** owner = nullptr);
@@ -97,7 +101,9 @@ public:
     // Copies objects (with what they hold) to the buffer relative to the base point.
     void CopyToBuffer(Document& document, const std::vector<std::uint32_t>& refs, Point base);
     // Copies of the buffer's objects into the document's current view at the point; the references
-    // of the copied top objects.
+    // of the copied top objects. Copies keep their layer numbers; a number the view has no layer
+    // of gets one with the source layer's name, colour and visibility. User styles are defined in
+    // the document by name.
     std::vector<std::uint32_t> InsertFromBuffer(Document& document, Point at);
     const CopyBuffer& Buffer() const { return buffer_; }
 
@@ -109,6 +115,8 @@ public:
 
     // Message boxes shown, and the answers the user gives them (IDOK = 1 when none is queued).
     std::vector<MessageBoxRecord>& messageBoxes() { return messageBoxes_; }
+    // Error texts shown through Host2D::ShowErrorText, in order.
+    std::vector<std::u16string>& errorTexts() { return errorTexts_; }
     std::deque<long>& messageBoxAnswers() { return messageBoxAnswers_; }
 
     // The folders GetHostFolder reports, by kind (0 default style libraries, 1 program folder,
@@ -155,6 +163,7 @@ private:
     Faults faults_;
     bool updatesEnabled_ = true;
     std::vector<MessageBoxRecord> messageBoxes_;
+    std::vector<std::u16string> errorTexts_;
     std::deque<long> messageBoxAnswers_;
     std::vector<ProgressCall> progressCalls_;
     std::map<int, std::u16string> folders_;

@@ -13,6 +13,8 @@ HOST_API void PumpMessages();
 // folder) into buffer, terminated, and returns its length; 0 when the kind is unknown or the
 // folder does not fit in size characters with the terminating 0.
 HOST_API int GetHostFolder(char16_t* buffer, int size, int kind);
+// Shows an error text to the user.
+HOST_API void ShowErrorText(const char16_t* text);
 
 // String id of a module's string table into the buffer (cut to size - 1 characters, terminated);
 // returns the length, 0 when the module or the string is missing.

@@ -63,6 +63,8 @@ HOST_API int TransformObject(std::uint32_t ref);
 // Applies and ends the open transformation; non-zero on success.
 HOST_API int EndTransform();
 HOST_API int SetObjectStyle(std::uint32_t ref, int style);
+// The line style of an object; 0 for a reference that names nothing.
+HOST_API int GetObjectStyle(std::uint32_t ref);
 // The text's characters as curves in a new group; the text stays. Returns the group's reference.
 HOST_API std::uint32_t TextToCurves(std::uint32_t ref);
 // Opens a macro object for editing, as if just created; EndObject closes it.

@@ -2,12 +2,14 @@
 // The host application and its edit state.
 #include "platform/bstr.h"
 #include "platform/unknown.h"
+#include "platform/variant.h"
 
 struct IHostDocument;
 struct IHostDocuments;
 struct IHostLibraryManager;
 struct IHostEditState;
 struct IHostProgressBar;
+struct IHostConverter;
 
 // Flags of every warning box the library shows: the exclamation icon with an OK button.
 inline constexpr LONG kWarningBoxFlags = 48;
@@ -25,6 +27,8 @@ struct IHostApplication : IUnknown {
     virtual HRESULT MessageBox(BSTR text, BSTR caption, LONG flags, LONG* result) = 0;
     // Null when the host shows no progress.
     virtual HRESULT GetProgressBar(IHostProgressBar** bar) = 0;
+    // The converter of the converter library at the path (VT_BSTR); null when there is none.
+    virtual HRESULT GetConverter(const VARIANT& path, IHostConverter** converter) = 0;
 
 protected:
     ~IHostApplication() = default;

@@ -11,6 +11,7 @@ struct IHostViewsAndLayersManager;
 struct IHostSelectionManager;
 struct IHostGroupsManager;
 struct IHostObjectSelector;
+struct IHostPart3D;
 
 // Document types answered by IHostDocument::GetType.
 inline constexpr LONG kDocumentType2D = 1;
@@ -75,6 +76,8 @@ protected:
 struct IHostDocument3D : IHostDocument {
     using Base = IHostDocument;
     static constexpr IID kIid{0x4e100000, 0x0008, 0x0000, {0xa1, 0, 0, 0, 0, 0, 0, 0x01}};
+    // The part at the top of the document's tree.
+    virtual HRESULT GetTopPart(IHostPart3D** part) = 0;
 
 protected:
     ~IHostDocument3D() = default;

@@ -63,6 +63,7 @@ struct IHostTextItemParams : IUnknown {
     virtual HRESULT SetItemOption(LONG option) = 0;
     // Applies the item's changed parameters to its text.
     virtual HRESULT Update() = 0;
+    virtual HRESULT GetStr(BSTR* text) = 0;
 
 protected:
     ~IHostTextItemParams() = default;

@@ -65,6 +65,7 @@ standin::Document& RichDrawing() {
     view.currentLayer = 3;
     d.properties[9.0] = std::u16string(u"Ст3");
     d.properties[12.5] = 0.1 + 0.2;
+    d.lineStyles = {u"CONTINUOUS_RGB_0_255_0_THICK_0.18", u"Штрих"};
     return d;
 }
 
@@ -118,6 +119,7 @@ TEST_F(DocumentModel, DrawingFileOpensAgainUnchanged) {
     const auto* copy = dynamic_cast<standin::MacroObject*>(inView[5]);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->userData, (std::vector<std::uint8_t>{0, 1, 0, 255, 0}));
+    EXPECT_EQ(opened->lineStyles, d.lineStyles);
     EXPECT_EQ(opened->Members(copy->ref).size(), 2u);
     EXPECT_EQ(std::get<double>(opened->properties.at(12.5)), 0.1 + 0.2);
     EXPECT_EQ(opened->layoutSheets[1].Width(), 297);
