@@ -164,11 +164,14 @@ bool HostState::DeleteObject(std::uint32_t ref) {
     std::erase_if(document->selection, [&](std::uint32_t selected) { return doomed.count(selected) > 0; });
     // A temporary group (kind 1, closed, never stored) goes with the last of its members.
     std::vector<std::uint32_t> emptied;
-    for (auto& [groupRef, candidate] : document->objects)
-        if (GroupObject* group = AsGroup(*candidate))
-            if (std::erase_if(group->members, [&](std::uint32_t member) { return doomed.count(member) > 0; }) &&
-                group->members.empty() && group->kind == 1 && !group->open && !group->stored)
-                emptied.push_back(groupRef);
+    for (auto& [groupRef, candidate] : document->objects) {
+        GroupObject* group = AsGroup(*candidate);
+        if (!group) continue;
+        const auto removed =
+            std::erase_if(group->members, [&](std::uint32_t member) { return doomed.count(member) > 0; });
+        if (removed && group->members.empty() && group->kind == 1 && !group->open && !group->stored)
+            emptied.push_back(groupRef);
+    }
     for (std::uint32_t groupRef : emptied) document->objects.erase(groupRef);
     if (doomed.count(document->openContour)) document->openContour = 0;
     return true;

@@ -161,6 +161,10 @@ public:
     void ClearBridges() override;
     std::size_t GetBridgeCount() override;
     bool IsBridgeAt(double x, double y, double distance) override;
+    bool LoadSheetFromFile(std::u16string path) override;
+    void ImportPartFiles(std::vector<PartRecord>* records) override;
+    void ExportNesting(std::u16string folder, int map, int sheets, int remnants, int threeD, int labelTextsInto3D,
+                       int labelTextsAsCurves, int format) override;
     bool StartProgress() override;
     bool SetProgress(double percent) override;
     bool StopProgress() override;

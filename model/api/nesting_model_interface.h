@@ -194,6 +194,14 @@ struct INestingModel : IUnknown {
     virtual std::size_t GetBridgeCount() = 0;
     virtual bool IsBridgeAt(double x, double y, double distance) = 0;
 
+    // The sheet size from a file whose only outline is a rectangle.
+    virtual bool LoadSheetFromFile(std::u16string path) = 0;
+    // The DXF records converted to fragments and completed; failed ones removed. Nothing for null.
+    virtual void ImportPartFiles(std::vector<PartRecord>* records) = 0;
+    // The options are flags, format an ExportFormat.
+    virtual void ExportNesting(std::u16string folder, int map, int sheets, int remnants, int threeD,
+                               int labelTextsInto3D, int labelTextsAsCurves, int format) = 0;
+
     virtual bool StartProgress() = 0;
     virtual bool SetProgress(double percent) = 0;
     virtual bool StopProgress() = 0;
