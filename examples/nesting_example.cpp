@@ -8,6 +8,7 @@
 //     nesting-example PARTS_FOLDER OUTPUT_FOLDER
 #include "host/entry/host_connection.h"
 #include "model/api/nesting_model_interface.h"
+#include "model/api/tests/interface_job_steps.h"
 #include "platform/text.h"
 #include "resources/library_resources.h"
 #include "standin/automation.h"
@@ -74,42 +75,8 @@ std::size_t DefineTask(const fs::path& parts) {
         first->GetMaterial(&material);
         task->SetSheetMaterial(material);
     }
-    task->MoveFiguresToSystemView();
-    task->ResetFigurePlacements();
-    task->PrepareFigures();
-    if (task->GetCombineTriangular()) {
-        task->PairParts();
-        task->PrepareFigures();
-    }
-    task->RotateFiguresToPrincipalAngles();
-    task->ArrangeFiguresInContainer(true);
-    task->UpdateLabels(1);
-    InterfaceList<INObject> committed;
-    task->GetFigures(&committed);
-    for (const ComPtr<INObject>& part : committed) part->Save();
-    task->SaveModelParams();
-    task->BuildReport();
-    task->CheckFigures();
+    testing_support::CommitLoadedParts(*task);
     return task->GetFigureCount();
-}
-
-// The optimisation by outlines with added sheets and the 90-degree trial; the report rows.
-std::vector<SheetReportRow> Optimise() {
-    ComPtr<INestingModel> run = CreateNestingModelApi();
-    run->SetNestingMethod(static_cast<int>(NestingMethod::ByContours));
-    run->ReadSheetsFromDocument();
-    run->ReadFiguresFromDocument();
-    run->ReadRemnantsFromDocument();
-    run->SortFiguresByAreaDescending();
-    run->LoadSettings();
-    run->SetAddSheets(true);
-    run->SetRotateWhilePlacing(true);
-    run->PrepareOptimization();
-    run->RunOptimizer(static_cast<int>(PlacementMode::Optimize));
-    run->CheckFigures();
-    const std::vector<SheetReportRow> rows = *run->BuildReport();
-    run->StopProgress();
-    return rows;
 }
 
 std::size_t MakeRemnants() {
@@ -122,14 +89,6 @@ std::size_t MakeRemnants() {
     remnants->BuildRectangularRemnants();
     remnants->SaveModelParams();
     return remnants->GetRemnantCount();
-}
-
-void Export(const fs::path& folder) {
-    ComPtr<INestingModel> exporter = CreateNestingModelApi();
-    exporter->ReadSheetsFromDocument();
-    exporter->ReadFiguresFromDocument();
-    exporter->ReadRemnantsFromDocument();
-    exporter->ExportNesting(U16(folder), 1, 1, 1, 1, 0, 0, 0);
 }
 
 std::string Report(const std::vector<SheetReportRow>& rows, std::size_t parts, std::size_t remnants, double seconds) {
@@ -177,9 +136,9 @@ int main(int argc, char** argv) {
         StartHost(argv[0]);
         const auto start = std::chrono::steady_clock::now();
         const std::size_t count = DefineTask(parts);
-        const std::vector<SheetReportRow> rows = Optimise();
+        const std::vector<SheetReportRow> rows = testing_support::OptimiseThroughInterface();
         const std::size_t remnants = MakeRemnants();
-        Export(exported);
+        testing_support::ExportThroughInterface(U16(exported));
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         standin::Document& drawing = *standin::Host().ActiveDocument();

@@ -7,6 +7,7 @@
 #include "host/exchange/tests/exchange_fixture.h"
 #include "model/api/napi_model.h"
 #include "model/api/napi_object.h"
+#include "model/api/tests/interface_job_steps.h"
 #include "host/exchange/nesting_export.h"
 #include "model/tests/layout_checks.h"
 
@@ -19,9 +20,12 @@ namespace nesting {
 namespace {
 
 using testing_support::BoxOf;
+using testing_support::CommitLoadedParts;
 using testing_support::HostOutlines;
 using testing_support::ExchangeFixture;
+using testing_support::ExportThroughInterface;
 using testing_support::KeepsMargin;
+using testing_support::OptimiseThroughInterface;
 using testing_support::OverlapArea;
 
 class WholeJob : public ExchangeFixture {
@@ -75,46 +79,7 @@ protected:
             ComPtr<IFigure> part = task->AddFigure(&record);
             ASSERT_TRUE(part);
         }
-        task->FinishLoading();
-        task->MoveFiguresToSystemView();
-        task->SplitCompounds();
-        task->ResetFigurePlacements();
-        task->PrepareFigures();
-        if (task->GetCombineTriangular()) {
-            task->PairParts();
-            task->PrepareFigures();
-        }
-        task->RotateFiguresToPrincipalAngles();
-        task->ArrangeFiguresInContainer(true);
-        task->UpdateLabels(1);
-        // Confirm.
-        InterfaceList<INObject> parts;
-        task->GetFigures(&parts);
-        for (const ComPtr<INObject>& part : parts) part->Save();
-        task->SaveModelParams();
-        task->BuildReport();
-        task->CheckFigures();
-    }
-
-    // The optimisation: read, run by outlines with the turn trial and added sheets, check, report.
-    void Optimise() {
-        ComPtr<INestingModel> run = CreateNestingModelApi();
-        run->SetNestingMethod(static_cast<int>(NestingMethod::ByContours));
-        run->ReadSheetsFromDocument();
-        run->ReadFiguresFromDocument();
-        run->ReadRemnantsFromDocument();
-        run->SortFiguresByAreaDescending();
-        run->LoadSettings();
-        run->SetAddSheets(true);
-        run->SetRotateWhilePlacing(true);
-        run->PrepareOptimization();
-        run->RunOptimizer(static_cast<int>(PlacementMode::Optimize));
-        run->CheckFigures();
-        run->CompleteOptimization();
-        rows = *run->BuildReport();
-        run->StopProgress();
-        run->ClearSheets();
-        run->ClearFigures();
+        CommitLoadedParts(*task);
     }
 
     // The usable remnants: free rectangles of every sheet, labelled and kept.
@@ -138,17 +103,6 @@ protected:
         remnants->SaveModelParams();
     }
 
-    // The export of the map, the sheets, the remnants and the 3D document as DXF and fragments.
-    void Export() {
-        ComPtr<INestingModel> exporter = CreateNestingModelApi();
-        exporter->ReadSheetsFromDocument();
-        exporter->ReadFiguresFromDocument();
-        exporter->ReadRemnantsFromDocument();
-        exporter->ExportNesting((folder_ / "out").u16string(), 1, 1, 1, 1, 0, 0,
-                                static_cast<int>(ExportFormat::DxfAndFragment));
-        exported = exporter->GetRemnantCount();
-    }
-
     std::vector<SheetReportRow> rows;
     std::size_t usableRemnants = 0;
     std::size_t exported = 0;
@@ -160,9 +114,9 @@ TEST_F(WholeJob, RunsThroughTheInterfaceAloneAndLeavesNoWrapperNorModel) {
 
     std::filesystem::create_directories(folder_ / "out");
     DefineTask();
-    Optimise();
+    rows = OptimiseThroughInterface();
     MakeRemnants();
-    Export();
+    exported = ExportThroughInterface((folder_ / "out").u16string());
 
     EXPECT_EQ(NAPIObject::LiveCount(), wrappers);
     EXPECT_EQ(NAPIModel::LiveCount(), models);
